@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/common.h"
+
+namespace zentiq {
+
+struct GDPRScreenData {
+    Callback<> acceptBtnCallback;
+};
+
+} // namespace zentiq

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/common.h"
+
+namespace zentiq {
+
+struct ProfileData {
+    std::string userId; ///< Whose card to show.
+    Callback<> onPop;
+};
+
+} // namespace zentiq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/common.h"
+#include "engine/base/geometry.h"
+
+namespace zentiq::engine {
+class Label;
+} // namespace zentiq::engine
+
+namespace zentiq {
+
+struct DiamondsColletionScreenData {
+    Vec2 topBannerCoinPos; ///< Where on the canvas the diamonds fly to.
+    Vec2 topBannerCoinSize;
+    Handle<Label> coinText; ///< The counter that counts up.
+    int coinsAdded = 0;
+    Callback<> onPop;
+};
+
+} // namespace zentiq
