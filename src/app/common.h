@@ -3,6 +3,9 @@
 #include "engine/base/callback.h"
 #include "engine/base/instance.h"
 #include "engine/base/log.h"
+#include "platform/clock.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
 
 #include <string>
 #include <vector>
@@ -12,5 +15,11 @@ namespace zentiq {
 // The game is written in the engine's vocabulary, so it goes without the prefix.
 using namespace engine;
 namespace log = engine::log;
+
+using platform::DateTime;
+using platform::Json;
+using platform::now;
+using platform::prefs;
+using platform::TimeSpan;
 
 } // namespace zentiq
