@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/common.h"
+
+#include <string_view>
+
+namespace zentiq {
+
+/// The game's one door to advertising. It decides whether an ad may show and counts those that did; loading and
+/// showing them is the mediation wrapper's work. Placements are the names in `AdPlacements`.
+class AdsManager : public Instance<AdsManager>, public Owner {
+public:
+    void showBanner();
+    void hideBanner();
+    bool isBannerShown() const { return isBannerShown_; }
+
+    /// Whether the pacing rules admit an interstitial at this placement now.
+    bool doShowIntersialForGame(std::string_view placement);
+    /// Does nothing unless the pacing rules admit it.
+    void showInterstitial(std::string_view placement);
+    void ResetInterstitialOnBG();
+    bool isIntsLoaded() const;
+
+    bool isRewardedVideoAvailable() const;
+    /// The callback hears `VideoPlayStarts` if the video starts, then exactly one of `Success`,
+    /// `VideoClosedBeforePlay` and `Failure`. Screens open `VideoAd` instead of calling this.
+    void showRewardBaseAd(Callback<int> callBackMethod, std::string_view placement);
+    /// Answers at once: `Success` when a video is loaded, else `Failure`.
+    void requestRewardBaseAd(const Callback<int>& callBackMethod) const;
+    /// Tells the video buttons when a video can be offered.
+    void checkForRV();
+    void onRewardedVideoLoaded();
+    void onRewardedVideoExpired();
+
+    // What the mediation wrapper reports.
+    void onBannerShown();
+    void onInterstitialShown();
+    void onInterstitialClosed();
+    void onRewardedVideoShown();
+    void onRewardedVideoClosed(bool isReward);
+    void OnRewardedAdFailedToStart();
+
+private:
+    void setVariableOnRvFinished(const Callback<int>& caller);
+    Callback<int> takeStatusCallBack();
+
+    Callback<int> statusCallBack;
+    /// Kept apart from the callback, because a video still counts when its caller has gone meanwhile.
+    bool isVideoPending = false;
+    bool isBannerShown_ = false;
+};
+
+inline AdsManager& ads() {
+    return AdsManager::instance();
+}
+
+} // namespace zentiq

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/common.h"
+#include "online/ads/fullscreen_ad.h"
+#include "platform/ad_mediation.h"
+
+#include <string_view>
+
+namespace zentiq {
+
+/// The wrapper round the mediation service and the second ad network. It starts them, keeps one ad of each format
+/// loaded, and brings their notices to the main thread. Game code shows ads through `AdsManager`.
+class ApplovinManager : public Instance<ApplovinManager>, public Owner {
+public:
+    ApplovinManager();
+
+    /// Runs at every start-up, and starts the services only the first time.
+    void initAppLovin();
+    bool isInitialized() const;
+    void updateApplovinConsent();
+    /// True silences ads: pass `!gameSettings.sounds`.
+    void setMuted(bool muted);
+    void initMediationDebug();
+
+    /// False while the service has not started.
+    bool showBanner();
+    void hideBanner();
+    /// Makes the banner anew, after its position or kind has changed.
+    void reInitBannerAd();
+    void stopBannerAutoRefresh();
+    void startBannerAutoRefresh();
+
+    bool isInterstitialLoaded() const;
+    bool checkIfINTAdExpired() const;
+    void showInterstitial(std::string_view placement);
+
+    bool isRVLoaded() const;
+    bool checkIfRVExpired() const;
+    void showRV(std::string_view placement);
+
+    /// Logs for developer users only.
+    static void showDebug(std::string_view debugStr);
+
+private:
+    void initAmazon();
+    void onAppLovinInitCallBack(platform::MediationConfiguration sdkConfiguration);
+    void InitializeAds();
+    void InitializeRevPaidEvents();
+    void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo);
+
+    void initAmazonBannerAds();
+    void createBannerAds();
+    void setBannerAutoRefresh(bool refresh);
+    void onBannerNotice(const platform::AdNotice& notice);
+
+    void InitializeInterstitial();
+    void LoadInterstitial();
+    void requestInterstitial();
+    void onInterstitialNotice(const platform::AdNotice& notice);
+    void OnInterstitialHiddenEvent();
+
+    void InitializeRewardedAds();
+    void LoadRewardedAd();
+    void requestRewardedVideo();
+    void onRewardedNotice(const platform::AdNotice& notice);
+
+    platform::AdUnit banner;
+    FullscreenAd interstitial;
+    FullscreenAd rewarded;
+    std::string intPlacement;
+    bool isStartRequested = false;
+    bool isReward = false;
+};
+
+} // namespace zentiq
