@@ -1,0 +1,78 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/base/assets.h"
+#include "engine/base/log.h"
+
+namespace zentiq::engine {
+namespace {
+
+// An open device mixes silence some ninety times a second.
+constexpr double quietSpell = 10;
+constexpr double wavHeaderBytes = 44;
+constexpr double bytesPerSecond = Audio::sampleRate * 2;
+
+std::filesystem::path fileOf(std::string_view clip) {
+    return assets::path("sounds/" + std::string(clip) + ".wav");
+}
+
+double measure(std::string_view clip) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(fileOf(clip), error);
+    if (error) {
+        log::warning("The sound {} is missing", clip);
+        return 0;
+    }
+    return (static_cast<double>(bytes) - wavHeaderBytes) / bytesPerSecond;
+}
+
+} // namespace
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+void Audio::useSpeaker() {
+    mixer = std::make_unique<Mixer>(sampleRate);
+}
+
+void Audio::setPaused(bool paused) {
+    if (mixer)
+        mixer->setPaused(paused);
+}
+
+int Audio::startVoice(std::string_view clip, float volume, bool loop) {
+    const int voice = ++lastVoice;
+    if (mixer && mixer->play(voice, fileOf(clip), volume, loop))
+        closeWhenQuiet();
+    played.emit(clip, volume);
+    return voice;
+}
+
+void Audio::stopVoice(int voice) {
+    if (mixer)
+        mixer->fadeOut(voice);
+}
+
+void Audio::setVoiceVolume(int voice, float volume) {
+    if (mixer)
+        mixer->setVolume(voice, volume);
+}
+
+double Audio::lengthOf(std::string_view clip) {
+    auto known = lengths.find(clip);
+    if (known == lengths.end())
+        known = lengths.emplace(clip, measure(clip)).first;
+    return known->second;
+}
+
+void Audio::closeWhenQuiet() {
+    quietCheck.cancel();
+    quietCheck = after(quietSpell, [this] {
+        if (mixer->isSounding())
+            closeWhenQuiet();
+        else
+            mixer->close();
+    });
+}
+
+} // namespace zentiq::engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/instance.h"
+#include "engine/base/signal.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zentiq::engine {
+
+class Mixer;
+
+/// The clips in assets/sounds and the way to the speaker; `AudioSource` is what plays them. It is silent until
+/// `useSpeaker`, so tests and the driver never touch a sound card.
+class Audio : public Instance<Audio>, public Owner {
+public:
+    /// Every clip is a 16-bit mono WAV file at this rate.
+    static constexpr int sampleRate = 44100;
+
+    Audio();
+    ~Audio() override;
+
+    /// The device itself is opened by the first sound, and closed again after a quiet spell.
+    void useSpeaker();
+    /// Holds every voice where it is, for while the game is in the background.
+    void setPaused(bool paused);
+
+    /// Returns the new voice's number, which is never 0.
+    int startVoice(std::string_view clip, float volume, bool loop);
+    void stopVoice(int voice);
+    void setVoiceVolume(int voice, float volume);
+    /// In seconds; 0 when the clip is missing.
+    double lengthOf(std::string_view clip);
+
+    /// The name and volume of each clip as it starts.
+    Signal<std::string_view, float> played;
+
+private:
+    void closeWhenQuiet();
+
+    std::unique_ptr<Mixer> mixer;
+    std::map<std::string, double, std::less<>> lengths;
+    Task quietCheck;
+    int lastVoice = 0;
+};
+
+} // namespace zentiq::engine
