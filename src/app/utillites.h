@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/date_time.h"
+
+#include <string_view>
+
+namespace zentiq::Utillites {
+
+/// Reads the settings into the globals, storing the default of any that is missing, and loads the theme.
+void loadSettings();
+/// Stores the three switches. The theme manager stores the theme.
+void saveSettings();
+
+bool isInternetAvailable();
+/// Whole seconds since 1970-01-01 00:00 UTC.
+int64_t GetUnixTimestamp();
+/// When the game was first started; now, if that is not stored.
+platform::DateTime installTime();
+/// Whether the text looks like a JSON object or array. Only its two ends are examined.
+bool IsJson(std::string_view text);
+
+} // namespace zentiq::Utillites
