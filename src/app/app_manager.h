@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/common.h"
+#include "online/backend/delegates.h"
+#include "platform/apple_sign_in.h"
 
 #include <optional>
 #include <string_view>
@@ -16,11 +18,15 @@ struct FeaturesConfig;
 struct LeaderBoard;
 struct MilestoneDef;
 struct PopUp;
+struct pushUserData;
 struct RewardDef;
 struct UserProfile;
 
-/// Gets `Constants::Success` or `Constants::Failure`.
-using StatusCallBackDelegate = Callback<int>;
+namespace platform {
+struct AccessToken;
+struct Achievement;
+struct GraphResult;
+} // namespace platform
 
 /// The rules that outlive every scene. Each topic's bodies are in a source file of their own, beside the feature.
 class AppManager : public Owner, public Instance<AppManager> {
@@ -107,14 +113,84 @@ public:
 
     // Backend
 
+    /// The result is a `UserProfile`.
+    void getPlayerProfile(const std::string& userId, CallBackDelegate callback);
+    /// Uploads the picture as `fileName` plus ".png". The result is the reply's data, as `Json`.
+    void uploadImageToCloud(const std::string& imgPath, const std::string& fileName, CallBackDelegate callback);
+    void GetGiftsFromCloud(int type, CallBackDelegate callback);
+    void GetFriendsHavingLevelPacksFromCloud(CallBackDelegate callback);
+    void SaveConnectedMatrix(const std::string& connMatrixStr);
+
+    // Notices and achievements
+
+    /// Publishes every configured notice of that kind. Only a push notification takes the given texts.
+    void showInAppNotification(const std::string& NotiType, const std::string& title, const std::string& message,
+                               const std::string& imgUrl);
+    void NotificationReceived(const std::string& id, const std::string& Title, const std::string& message,
+                              const pushUserData* data);
+    /// Nothing in the game depends on whether the game services know the player.
+    void ProcessAuthentication(bool) {}
+    void ProcessLoadedAchievements(const std::vector<platform::Achievement>& achievements);
+    void ReportAchievement(const std::string& achievementId, double progress);
+
     // Sign-in
 
-    /// Where the running sign-in or sign-out reports.
+    void InitCallback();
+    void OnHideApp(bool isGameShown);
+    /// Signs in, takes over the account's game if it has one, and runs the launch again.
+    void linkFacebookUser(StatusCallBackDelegate callback);
+    void AuthCallback();
+    void UserCallBack(const platform::GraphResult& result);
+    void checkIfUserAlreadyFBUser(int status, const BackendResult& result);
+    /// Sends the game to the backend and starts again as a new guest.
+    void FacebookLogout(StatusCallBackDelegate callback);
+    void FacebookLogout_AppStartUpDoneDelegate(int status);
+    void syncUserProgressWithServer();
+    void likeOnFacebook();
+
+    void linkAppleAccount(StatusCallBackDelegate callback);
+    void appleLoginCallback(int status);
+    void onAppleLogin(const std::string& userId, const platform::AppleCredential& credential);
+    void checkIfUserAlreadyAppleUser(int status, const BackendResult& result);
+    void withoutServerAppleLogin(const std::string& userId, const platform::AppleCredential& credential);
+    /// Signs in with the configured test id, without asking the device.
+    void testAppleLogin(StatusCallBackDelegate callback);
+    void test_checkIfUserAlreadyAppleUser(int status, const BackendResult& result);
+
+    /// Where the running sign-in or sign-out reports; empty once it has.
     StatusCallBackDelegate statusCallBack;
+    /// These two are from the last Apple sign-in.
+    platform::AppleCredential AppleCredential;
+    std::string appleUserId;
 
     // Privacy
 
+    bool isPrivacyApplied();
+    /// Both take `Status::YES` or `Status::NO`.
+    void updateConsentStatus(int status);
+    void updateHideMeStatus(int status);
+    /// The data is gone, here and on the backend, only if the result is a `VESKResponse`.
+    void removeMyData(CallBackDelegate callback);
+
     // Leaderboards
+
+    /// `type` is one of `LeaderBoardTypes`, and `gameId` may be empty. The result is a vector of `LeaderBoard`.
+    void getLeaderBoard(const std::string& gameId, int type, CallBackDelegate callBackMethod);
+    /// The result is one `LeaderBoard`.
+    void getOwnLeaderBoard(const std::string& gameId, int type, CallBackDelegate callBackMethod);
+    /// The result is a vector of `UserProfile`.
+    void getFrndsProfile(CallBackDelegate callBackMethod);
+    bool doesFbUserHasTheFriendsPermission();
+    void FriendsAuthCallback();
+    void RefreshCallback(const platform::AccessToken& refreshed);
+    void fbFirendsCallBack(const platform::GraphResult& result);
+    void saveFriendsCount(int count);
+    int getFriendsCount();
+    /// The text between the first `strStart` and the next `strEnd`; empty without either.
+    static std::string getBetween(std::string_view strSource, std::string_view strStart, std::string_view strEnd);
+
+    /// Where the friends board goes once the social network has named the friends.
+    CallBackDelegate respCallBack;
 
     // Sharing
 

@@ -46,4 +46,8 @@ public:
     virtual void shareLink(const std::string& url, engine::Callback<const std::string&> onResult) = 0;
 };
 
+inline SocialLogin& socialLogin() {
+    return SocialLogin::instance();
+}
+
 } // namespace zentiq::platform
