@@ -101,11 +101,89 @@ public:
 
     // Economy
 
+    /// The remote table's entry for one of `RewardTypes`, with its amount raised to suit the current game.
+    std::optional<RewardDef> getReward(int type);
+    std::optional<RewardDef> giveReward(int type);
+    void giveCurrency(int qty);
+    /// No way of spending checks the balance: that is the caller's job.
+    void currencyUsed(int qty);
+
+    bool isPowerupFeatureAvailable(int PowerUpType);
+    int getPowerUpCost(int maxExp, int PowerUpType);
+    void PowerUpUsed(int cost, int powerUpType, bool atGameEnd);
+    /// Pays for starting a game with a block of exponent `exp`.
+    void StartUpPowerUpUsed(int cost, int exp);
+
+    /// The result is an `int`: the waiting gift, which is 1 for the ad-free state and otherwise diamonds.
+    void getGiftFromCloud(CallBackDelegate callBackMethod);
+    /// The result is an `int`: `Constants::Success` when the backend has handed the gift over.
+    void AvailGift(CallBackDelegate callBackMethod);
+    void giveGift(int giftQty);
+
     // Milestones
+
+    /// The row to offer for this merge: a congratulation while its `offers` is 0, and then one double-up.
+    std::optional<MilestoneDef> getMileStoneDef(int exp);
+    /// Settles the offer. `isAvailed` says that the multiplier was won, or the double-up bought.
+    void MileStoneOffered(const MilestoneDef& msd, bool isAvailed);
+    /// 0 when no milestone lies above `exp`.
+    int getNextMileStoneExp(int exp);
+
+    std::optional<MilestoneDef> getSecondLastMAXExpDUDef(int exp);
+    /// Whether the block one below the highest may be offered, in which case the offer counts as made.
+    bool doShowSecondLastMAXExpDUOffer(int exp);
+    void SecondLastMAXExpDUAvailed(int duCost, bool isAvailed);
+    void resetSecondLastMaxDUCount();
+
+    DoubleUpOffer getDoubleUpOffer();
+    void onBlockDoubleUpOfferShown(const DoubleUpOffer& doubleUpOffer);
+    void onBlockDoubleUp(int exp);
 
     // Daily features
 
+    /// Three boxes that hold the same amount.
+    std::vector<DailyGift> getDailyGifts();
+    bool isDailyGiftsAvailable();
+    /// No claim checks that it is due: its screen asks first.
+    void availDailyGift(const DailyGift& dailyGift);
+    bool doShowDailyGiftsFromBG();
+    bool doShowDailyGift();
+
+    /// Whether today's free spin is still to be had.
+    bool isWheelAvailable();
+    void availWheelReward(int rewardQty);
+    void availDailyQuestReward(int rewardQty, int type);
+
+    /// With `forPopup`: whether the screen may open by itself, and a yes holds the next one back for six hours.
+    bool isNewDailyRewardAvailable(bool forPopup);
+    bool doShowDRFromBG();
+    /// Counts a claim of that ladder day. The `giveCurrency` that follows saves it.
+    void drAvail(int dayNo);
+
+    /// Stores a month of the backend's own reward ladder, keeping the claims made so far.
+    void HandleDailyRewardResponseFromCloud(const FeaturesConfig& fc);
+    /// This month's ladder, with today's claimable row and those out of reach marked in `isActive`.
+    std::vector<DailyRewardDef> GetDailyRewardsListLocal();
+    bool isTodayDailyRewardAvailed();
+    void GiveDailyReward(DailyRewardDef rwd, bool isRVReward);
+    /// A claim needs no answer from the backend: it travels with the profile.
+    void AvailDailyReward(const DailyRewardDef&, const CallBackDelegate&) {}
+    void ManageUserDailyRewardFromCloud(CallBackDelegate callBackMethod, bool doUpdateDR, int id);
+
     // Tally and game over
+
+    void onSingleMerge(int newExp);
+    /// Adds the cycle's merges to the player's tally, which the next game save writes into the profile.
+    void onMergeCycleComplete();
+    /// Always empty: a player's tally is read from the profile's `blocks`.
+    std::vector<int> getUserCollectedBlocks(const std::string&) { return {}; }
+
+    /// Adds the whole seconds to the stored play time of the current game.
+    void savePlayTime(double currentTime);
+    int getPlayTime();
+    void clearePlayTime();
+    /// Closes the books on a game that was lost or reset. The caller has deleted the saved game.
+    void GameOver(int playTime, bool isGameReset);
 
     // Analytics
 
