@@ -8,3 +8,14 @@ foreach(entry IN LISTS checked_in)
 endforeach()
 
 add_custom_target(zentiq_assets ALL)
+
+zentiq_sources(sound_sources tools/sounds)
+add_executable(zentiq-sounds ${sound_sources})
+target_include_directories(zentiq-sounds PRIVATE tools)
+# Unoptimised, it would hold up every debug build.
+target_compile_options(zentiq-sounds PRIVATE -O2)
+# The music is written last, so it stands for the whole folder.
+add_custom_command(OUTPUT ${ZENTIQ_ASSETS}/sounds/music.wav COMMAND zentiq-sounds ${ZENTIQ_ASSETS}/sounds
+                   DEPENDS zentiq-sounds COMMENT "Synthesising the sounds")
+add_custom_target(zentiq_sounds DEPENDS ${ZENTIQ_ASSETS}/sounds/music.wav)
+add_dependencies(zentiq_assets zentiq_sounds)
