@@ -11,6 +11,10 @@ namespace zentiq::platform {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 
+constexpr std::string_view nameOf(AdFormat format) {
+    return format == AdFormat::Banner ? "BANNER" : format == AdFormat::Interstitial ? "INTER" : "REWARDED";
+}
+
 enum class AdEvent { Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Expanded, Collapsed, Rewarded, Hidden };
 
 struct AdUnit {

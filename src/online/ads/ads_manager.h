@@ -2,6 +2,7 @@
 
 #include "app/common.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zentiq {
@@ -42,11 +43,9 @@ public:
 
 private:
     void setVariableOnRvFinished(const Callback<int>& caller);
-    Callback<int> takeStatusCallBack();
 
-    Callback<int> statusCallBack;
-    /// Kept apart from the callback, because a video still counts when its caller has gone meanwhile.
-    bool isVideoPending = false;
+    /// Set while a video is under way. The video counts even if the callback's owner has gone meanwhile.
+    std::optional<Callback<int>> statusCallBack;
     bool isBannerShown_ = false;
 };
 

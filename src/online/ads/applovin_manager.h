@@ -30,23 +30,21 @@ public:
     void stopBannerAutoRefresh();
     void startBannerAutoRefresh();
 
-    bool isInterstitialLoaded() const;
-    bool checkIfINTAdExpired() const;
+    bool isInterstitialLoaded() const { return interstitial.isLoaded(); }
+    bool checkIfINTAdExpired() const { return interstitial.isExpired(); }
     void showInterstitial(std::string_view placement);
 
-    bool isRVLoaded() const;
-    bool checkIfRVExpired() const;
+    bool isRVLoaded() const { return rewarded.isLoaded(); }
+    bool checkIfRVExpired() const { return rewarded.isExpired(); }
     void showRV(std::string_view placement);
 
     /// Logs for developer users only.
     static void showDebug(std::string_view debugStr);
 
 private:
-    void initAmazon();
     void onAppLovinInitCallBack(platform::MediationConfiguration sdkConfiguration);
     void InitializeAds();
     void InitializeRevPaidEvents();
-    void OnAdRevenuePaidEvent(const platform::AdInfo& adInfo);
 
     void initAmazonBannerAds();
     void createBannerAds();
@@ -64,9 +62,10 @@ private:
     void requestRewardedVideo();
     void onRewardedNotice(const platform::AdNotice& notice);
 
+    platform::AdMediation& sdk = platform::AdMediation::instance();
     platform::AdUnit banner;
-    FullscreenAd interstitial;
-    FullscreenAd rewarded;
+    FullscreenAd interstitial{FullscreenAd::interstitial};
+    FullscreenAd rewarded{FullscreenAd::rewarded};
     std::string intPlacement;
     bool isStartRequested = false;
     bool isReward = false;

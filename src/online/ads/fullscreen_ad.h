@@ -7,10 +7,15 @@
 
 namespace zentiq {
 
-/// What the interstitial and the rewarded video have in common: a unit that is loaded, trusted for a while, and shown.
+/// The interstitial or the rewarded video: a unit that is loaded, trusted for a while, and shown.
 class FullscreenAd {
 public:
-    FullscreenAd(platform::AdFormat format, std::string unitId);
+    /// All that differs between the two.
+    struct Kind;
+    static const Kind interstitial;
+    static const Kind rewarded;
+
+    explicit FullscreenAd(const Kind& kind);
 
     const platform::AdUnit& unit() const { return unit_; }
     bool isLoaded() const;
@@ -24,6 +29,7 @@ public:
     void show(std::string_view placement);
 
 private:
+    const Kind& kind;
     platform::AdUnit unit_;
 };
 

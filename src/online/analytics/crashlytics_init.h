@@ -2,6 +2,8 @@
 
 #include "app/common.h"
 
+#include <mutex>
+
 namespace zentiq {
 
 /// Brings up the analytics service and the crash reporter, and sends the engine's faults to the latter.
@@ -12,11 +14,15 @@ public:
     /// Starts the services' dependency check. Call it once the profile is loaded; calling it again does no harm.
     void checkDependencies();
 
+    /// The analytics lock, which guards `Globals::isAnalyticsReady` and `Globals::pendingAnalyticsEvents`.
+    [[nodiscard]] std::scoped_lock<std::mutex> lock() { return std::scoped_lock(mutex); }
+
 private:
     /// Runs on the check's worker thread.
     void onDependenciesChecked(int status);
 
-    /// A copy under the analytics lock, since the profile belongs to the main thread.
+    std::mutex mutex;
+    /// A copy kept under the lock, since the profile belongs to the main thread.
     std::string userId;
 };
 

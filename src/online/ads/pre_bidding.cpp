@@ -1,0 +1,47 @@
+#include "online/ads/pre_bidding.h"
+
+#include "app/globals.h"
+#include "online/main_thread.h"
+#include "platform/settings.h"
+
+namespace zentiq::PreBidding {
+namespace {
+
+using namespace platform;
+
+BidRequest requestFor(AdFormat format) {
+    if (format != AdFormat::Banner)
+        return {format, settings().text(format == AdFormat::Rewarded ? "rewardedSlotId" : "interstitialSlotId"), 320, 480};
+    if (AdMediation::instance().isTablet())
+        return {format, settings().text("tabletBannerSlotId"), 728, 90};
+    return {format, settings().text("phoneBannerSlotId"), 320, 50};
+}
+
+} // namespace
+
+void initAmazon() {
+    if (globals().isAmazonInit)
+        return;
+    try {
+        AdBidder::instance().initialize(settings().text("bidderAppKey"), AdMediation::instance().name());
+    } catch (const std::exception& error) {
+        log::error("Exception in the second ad network's start: {}", error.what());
+    }
+    globals().isAmazonInit = true;
+}
+
+void bidFor(const AdUnit& unit, const Callback<>& next) {
+    const auto attach = Callback<Bid>::unowned([unit, next](const Bid& bid) {
+        const auto key = bid.succeeded ? AdBidder::responseParameter : AdBidder::errorParameter;
+        AdMediation::instance().setLocalExtraParameter(unit, key, bid.payload);
+        next();
+    });
+    try {
+        AdBidder::instance().requestBid(requestFor(unit.format), onMainThread(attach));
+    } catch (const std::exception& error) {
+        log::error("Exception in the second ad network's {} bid: {}", nameOf(unit.format), error.what());
+        next();
+    }
+}
+
+} // namespace zentiq::PreBidding
