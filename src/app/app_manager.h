@@ -15,6 +15,7 @@ struct DailyGift;
 struct DailyRewardDef;
 struct DoubleUpOffer;
 struct FeaturesConfig;
+struct LEAD;
 struct LeaderBoard;
 struct MilestoneDef;
 struct PopUp;
@@ -23,6 +24,7 @@ struct RewardDef;
 struct UserProfile;
 
 namespace platform {
+class AttributionParams;
 struct AccessToken;
 struct Achievement;
 struct GraphResult;
@@ -187,7 +189,39 @@ public:
 
     // Analytics
 
+    /// Sends a named event, or holds it until the analytics service is ready. With `logAppFlyerEvent` it also goes to
+    /// attribution, at once and with the common parameters.
+    void logAnalyticsEvents(const std::string& evt, bool logAppFlyerEvent);
+    /// The common parameters of attribution events; see online/analytics/analytics.h.
+    platform::AttributionParams createAFEvent();
+    /// These two need the analytics lock.
+    void saveFirebaseEvents(const std::string& evt);
+    void logFirebasePendingEvents();
+    /// Takes the game's new highest exponent into the profile, without saving, and reports an all-time record.
+    void NewBlockUnlocked(int newExp);
+    bool doLogEventForBlock(int val) const;
+    /// Reports "AppOpen" once a day.
+    void HandleAppOpenEvent();
+    void TestCrash();
+
     // Ads
+
+    bool doShowRVInGame() const;
+    bool doShowFreeOnShop() const;
+    std::string getVideoAdCounter() const;
+    bool isRVQuotaAvailable();
+    void updateTodayRvCount();
+    /// The first level-end ad rule for that level and type. Throws when the remote rules are malformed.
+    std::optional<LEAD> getLEAD(int levelNo, std::string_view adType);
+    /// Whether that rule calls for an ad now.
+    bool didShowLEAD(int levelNo, std::string_view adType);
+    /// 1 starts the count of levels and seconds since the last interstitial afresh.
+    void SetLevelCompleteAdvertStatus(int type);
+    bool GetLevelCompleteAdvertStatus() const;
+    void UpdatePrefsOnLevelEnd(int time);
+    void setUserReview();
+    /// The second factor of the ad break's times-table card, or -1 on a day without the card.
+    int getAdBreakMultiplier();
 
     // Backend
 

@@ -1,7 +1,6 @@
 #include "app/app_manager.h"
 #include "app/globals.h"
 #include "online/ads/pacing.h"
-#include "platform/preferences.h"
 #include "platform/random.h"
 
 #include <array>
@@ -23,8 +22,23 @@ struct Factor {
 };
 
 constexpr auto allFactors = std::to_array<Factor>({
-    {2, 70}, {3, 70}, {4, 70}, {5, 70}, {6, 30}, {7, 30}, {8, 30}, {9, 30},
-    {11, 70}, {12, 70}, {13, 70}, {14, 70}, {15, 70}, {16, 70}, {17, 70}, {18, 70}, {19, 70},
+    {2, 70},
+    {3, 70},
+    {4, 70},
+    {5, 70},
+    {6, 30},
+    {7, 30},
+    {8, 30},
+    {9, 30},
+    {11, 70},
+    {12, 70},
+    {13, 70},
+    {14, 70},
+    {15, 70},
+    {16, 70},
+    {17, 70},
+    {18, 70},
+    {19, 70},
 });
 constexpr auto easyFactors = std::span(allFactors).first(8);
 constexpr auto hardFactors = std::span(allFactors).subspan(easyFactors.size());

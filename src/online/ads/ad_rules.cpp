@@ -4,14 +4,11 @@
 #include "app/pref_keys.h"
 #include "online/ads/lead.h"
 #include "online/ads/pacing.h"
-#include "platform/json.h"
-#include "platform/preferences.h"
 
 namespace zentiq {
 namespace {
 
 using namespace AdPacing;
-using platform::Json;
 
 constexpr int defaultDailyVideoQuota = 50;
 constexpr int interstitialShown = 1;

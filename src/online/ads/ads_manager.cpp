@@ -8,7 +8,6 @@
 #include "app/pref_keys.h"
 #include "online/ads/applovin_manager.h"
 #include "online/ads/pacing.h"
-#include "platform/preferences.h"
 #include "rewards/quests/daily_quest_manager.h"
 
 #include <utility>

@@ -12,7 +12,6 @@
 #include "online/analytics/apps_flyer_init.h"
 #include "online/analytics/game_analytics_manager.h"
 #include "online/main_thread.h"
-#include "platform/preferences.h"
 #include "platform/settings.h"
 
 #include <utility>
@@ -106,9 +105,9 @@ void ApplovinManager::initAmazonBannerAds() {
 }
 
 void ApplovinManager::createBannerAds() {
-    sdk.createBanner(banner, {.atTop = globals().isTopBanner,
-                              .adaptive = globals().isAdaptivebanner,
-                              .background = black.withAlpha(0)});
+    sdk.createBanner(
+        banner,
+        {.atTop = globals().isTopBanner, .adaptive = globals().isAdaptivebanner, .background = black.withAlpha(0)});
     sdk.listen(AdFormat::Banner, onMainThread<AdNotice>({this, &ApplovinManager::onBannerNotice}));
 }
 

@@ -3,7 +3,6 @@
 #include "app/globals.h"
 #include "app/storage/database_manager.h"
 #include "platform/parse.h"
-#include "platform/preferences.h"
 
 #include <cmath>
 
@@ -11,7 +10,7 @@ namespace zentiq::AdPacing {
 
 int remoteNumber(int featureType, std::string FeaturesConfig::*tag, int whenMissing) {
     const auto row = database().GetFeaturesConfig(featureType);
-    return row ? platform::parseInt(*row.*tag).value_or(0) : whenMissing;
+    return row ? tagNumber(*row.*tag) : whenMissing;
 }
 
 double secondsSince(std::string_view key) {

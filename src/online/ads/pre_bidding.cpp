@@ -11,7 +11,8 @@ using namespace platform;
 
 BidRequest requestFor(AdFormat format) {
     if (format != AdFormat::Banner)
-        return {format, settings().text(format == AdFormat::Rewarded ? "rewardedSlotId" : "interstitialSlotId"), 320, 480};
+        return {format, settings().text(format == AdFormat::Rewarded ? "rewardedSlotId" : "interstitialSlotId"), 320,
+                480};
     if (AdMediation::instance().isTablet())
         return {format, settings().text("tabletBannerSlotId"), 728, 90};
     return {format, settings().text("phoneBannerSlotId"), 320, 50};

@@ -9,8 +9,6 @@
 namespace zentiq {
 namespace {
 
-using platform::Json;
-
 constexpr auto organic = "Organic";
 
 void copySource(const Json& data, UserProfile& player) {
@@ -45,7 +43,7 @@ void storeAttribution(std::string_view callbackName, std::string_view kind, cons
 
 void AppsFlyerInit::init() {
     const auto handler = [this](auto method) { return onMainThread<std::string>({this, method}); };
-    attribution().initialize(platform::settings().text("devkey"), /*appId=*/"",
+    attribution().initialize(platform::settings().text("appsFlyerDevKey"), /*appId=*/"",
                              {
                                  .onConversionData = handler(&AppsFlyerInit::onConversionDataSuccess),
                                  .onConversionDataFail = handler(&AppsFlyerInit::onConversionDataFail),

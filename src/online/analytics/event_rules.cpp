@@ -6,7 +6,6 @@
 #include "online/analytics/analytics.h"
 #include "online/analytics/crashlytics_init.h"
 #include "platform/parse.h"
-#include "platform/preferences.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,6 @@
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "online/main_thread.h"
-#include "platform/preferences.h"
 
 namespace zentiq {
 
