@@ -1,10 +1,10 @@
 #include "online/analytics/apps_flyer_init.h"
 
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/globals.h"
 #include "online/analytics/analytics.h"
 #include "online/main_thread.h"
-#include "platform/settings.h"
 
 namespace zentiq {
 namespace {
@@ -43,7 +43,7 @@ void storeAttribution(std::string_view callbackName, std::string_view kind, cons
 
 void AppsFlyerInit::init() {
     const auto handler = [this](auto method) { return onMainThread<std::string>({this, method}); };
-    attribution().initialize(platform::settings().text("appsFlyerDevKey"), /*appId=*/"",
+    attribution().initialize(Constants::appsFlyerDevKey(), /*appId=*/"",
                              {
                                  .onConversionData = handler(&AppsFlyerInit::onConversionDataSuccess),
                                  .onConversionDataFail = handler(&AppsFlyerInit::onConversionDataFail),

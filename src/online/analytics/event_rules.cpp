@@ -1,7 +1,7 @@
 #include "app/app_manager.h"
 #include "app/constants.h"
 #include "app/globals.h"
-#include "app/ui/abbreviation_utility.h"
+#include "app/ui/abbreviation.h"
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/analytics.h"
 #include "online/analytics/crashlytics_init.h"
