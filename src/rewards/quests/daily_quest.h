@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "app/records/fields.h"
 
 namespace zentiq {
 
@@ -30,10 +29,22 @@ struct DailyQuestData {
     int progress = 0;
     int status = DailyQuestStatus::InProgress;
     std::string title;
+
+    RECORD_FIELDS(type, target, reward, progress, status, title)
 };
 
 /// One day's quests in display order.
 struct DailyQuest {
+    /// A fresh copy from the weekly table, which counts from Sunday as 0. The block quest's target is how far above
+    /// the player's highest exponent it is to lie.
+    static DailyQuest forWeekday(int weekday);
+    /// Throws `std::invalid_argument` unless the text holds a day of quests.
+    static DailyQuest parse(std::string_view json);
+    std::string dump() const;
+
+    /// Null when the day has no quest of that type.
+    DailyQuestData* find(int type);
+
     std::vector<DailyQuestData> DailyQuestDataList;
 };
 

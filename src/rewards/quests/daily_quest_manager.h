@@ -38,10 +38,8 @@ public:
     void test() const;
 
 private:
-    void loadDailyQuestData(int maxBlock);
     void setNewDailyQuest(int maxBlock);
-    void ensureLoaded();
-    DailyQuestData* find(int type);
+    DailyQuest& loadedDay();
 
     std::optional<DailyQuest> dailyQuest;
 };

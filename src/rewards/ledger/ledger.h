@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+/// The one place where the economy's rules change the balance.
+namespace zentiq::ledger {
+
+/// Adds `amount` diamonds, or takes them when it is negative, and saves the profile without forcing a push.
+void post(int64_t amount);
+/// The same, with the push to the backend made at once.
+void postAndPush(int64_t amount);
+/// Credits a daily gift or a spin to the stored profile, and counts it among the daily claims.
+void postDailyClaim(int amount);
+
+/// Rewards keep up with prices: once the game is under way they grow by its highest exponent.
+int withProgressBonus(int amount);
+/// Adds one to a counter of the profile, which may have come from the backend at any value.
+void count(int& counter);
+
+} // namespace zentiq::ledger

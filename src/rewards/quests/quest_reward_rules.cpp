@@ -1,0 +1,16 @@
+#include "app/app_manager.h"
+#include "app/storage/database_manager.h"
+#include "online/analytics/analytics.h"
+#include "rewards/ledger/ledger.h"
+#include "rewards/quests/daily_quest.h"
+
+namespace zentiq {
+
+void AppManager::availDailyQuestReward(int rewardQty, int type) {
+    database().reloadUserProfile();
+    ledger::post(rewardQty);
+    if (type == DailyQuestTypes::All)
+        attribution().sendEvent("DailyQuest");
+}
+
+} // namespace zentiq
