@@ -1,1 +1,61 @@
-#include "app/common.h"
+#include "main/application.h"
+
+#include "engine/runtime.h"
+#include "main/device_services.h"
+#include "main/game_services.h"
+#include "main/outside_services.h"
+#include "platform/standin/virtual_clock.h"
+
+namespace zentiq {
+namespace {
+
+constexpr double realSecondsPerRequest = 2;
+
+} // namespace
+
+struct Application::Parts {
+    explicit Parts(const LaunchOptions& options) : options(options), device(options) {}
+
+    LaunchOptions options;
+    engine::Runtime runtime;
+    DeviceServices device;
+    OutsideServices outside;
+    std::unique_ptr<GameServices> game;
+    bool hasQuit = false;
+};
+
+Application::Application(const LaunchOptions& options) : parts(std::make_unique<Parts>(options)) {}
+
+Application::~Application() = default;
+
+void Application::launch() {
+    if (launched())
+        return;
+    parts->game = std::make_unique<GameServices>();
+}
+
+bool Application::launched() const {
+    return parts->game != nullptr;
+}
+
+void Application::frame(double seconds) {
+    if (parts->options.headless) {
+        parts->device.curl.waitForReplies(realSecondsPerRequest);
+        standIn<platform::VirtualClock>().advance(seconds);
+    }
+    parts->runtime.mainQueue.drain();
+    parts->runtime.timeline.advance(seconds);
+}
+
+bool Application::quitRequested() const {
+    return parts->device.device.quitRequested();
+}
+
+void Application::quit() {
+    if (std::exchange(parts->hasQuit, true))
+        return;
+    parts->device.lifecycle.onQuit.emit();
+    parts->device.preferences.flush();
+}
+
+} // namespace zentiq

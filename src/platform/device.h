@@ -19,7 +19,6 @@ struct DisplaySize {
 struct DeviceFacts {
     std::string operatingSystem;
     std::string deviceModel;
-    std::string deviceName;
     std::string deviceType;
     std::string deviceUniqueIdentifier;
     std::string operatingSystemFamily;

@@ -12,8 +12,6 @@ enum class HapticType {
     LightImpact,
     MediumImpact,
     HeavyImpact,
-    RigidImpact,
-    SoftImpact,
     None
 };
 

@@ -1,0 +1,29 @@
+#include "platform/http.h"
+
+#include <algorithm>
+
+namespace zentiq::platform {
+
+std::string HttpRequest::field(std::string_view name) const {
+    const auto found = std::ranges::find(fields, name, &FormField::name);
+    return found == fields.end() ? "" : found->value;
+}
+
+void Http::send(HttpRequest request, HttpCallback onDone) {
+    const auto route = std::ranges::find_if(routes, [&](const Route& each) { return request.url.starts_with(each.prefix); });
+    HttpTransport& transport = route == routes.end() ? network : *route->service;
+    transport.send(std::move(request), std::move(onDone));
+}
+
+void Http::route(std::string prefix, HttpTransport& service) {
+    routes.insert(routes.begin(), {std::move(prefix), &service});
+}
+
+bool isPlaceholderUrl(std::string_view url) {
+    if (const size_t schemeEnd = url.find("://"); schemeEnd != std::string_view::npos)
+        url.remove_prefix(schemeEnd + 3);
+    const std::string_view host = url.substr(0, url.find_first_of(":/?#"));
+    return host == "example.com" || host.ends_with(".example.com");
+}
+
+} // namespace zentiq::platform
