@@ -23,7 +23,8 @@ DisplaySize readSize(const std::string& text) {
     const auto side = [&](size_t index) {
         const int pixels = sides.size() == 2 ? parseInt(sides[index]).value_or(0) : 0;
         if (pixels < minDisplaySide || pixels > maxDisplaySide)
-            throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", minDisplaySide, maxDisplaySide));
+            throw CLI::ValidationError(
+                "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", minDisplaySide, maxDisplaySide));
         return pixels;
     };
     return {side(0), side(1)};
@@ -37,24 +38,31 @@ T required(std::optional<T> value, const char* option, const char* expected) {
 }
 
 void describeOptions(CLI::App& cli, LaunchOptions& options) {
-    const auto add = [&](const char* name, const char* value, const char* help, const std::function<void(const std::string&)>& read) {
+    const auto add = [&](const char* name, const char* value, const char* help,
+                         const std::function<void(const std::string&)>& read) {
         return cli.add_option_function(name, read, help)->type_name(value);
     };
     // A script must never play on the player's own saved game by accident.
-    add("--data-dir", "DIR", "Where the game is saved", [&](auto& text) { options.dataDir = text; })->required(options.headless);
+    add("--data-dir", "DIR", "Where the game is saved", [&](auto& text) {
+        options.dataDir = text;
+    })->required(options.headless);
     add("--settings", "FILE", "A JSON object whose keys replace those of the packaged settings",
         [&](auto& path) { options.settings = Settings::readFile(path); });
-    add("--size", "WxH", "The phone's display in pixels (1080x1920)", [&](auto& text) { options.displaySize = readSize(text); });
+    add("--size", "WxH", "The phone's display in pixels (1080x1920)",
+        [&](auto& text) { options.displaySize = readSize(text); });
     if (!options.headless)
         return;
-    add("--seed", "N", "Makes the run repeatable", [&](auto& text) { options.seed = required(parseInt64(text), "--seed", "a whole number"); });
-    add("--now", "TIME", "The local time at which the clock starts",
-        [&](auto& text) { options.now = required(DateTime::parse(text), "--now", "a time like \"2026-03-04 10:00:00\""); });
+    add("--seed", "N", "Makes the run repeatable",
+        [&](auto& text) { options.seed = required(parseInt64(text), "--seed", "a whole number"); });
+    add("--now", "TIME", "The local time at which the clock starts", [&](auto& text) {
+        options.now = required(DateTime::parse(text), "--now", "a time like \"2026-03-04 10:00:00\"");
+    });
 }
 
 } // namespace
 
-int runProgram(Program program, int argc, const char* const* argv, const std::function<void(const LaunchOptions&)>& run) {
+int runProgram(Program program, int argc, const char* const* argv,
+               const std::function<void(const LaunchOptions&)>& run) {
     // Past a file-size limit a write should fail as on a full disk, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
 

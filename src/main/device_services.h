@@ -1,12 +1,12 @@
 #pragma once
 
 #include "main/launch_options.h"
+#include "platform/clock.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/file_key_storage.h"
 #include "platform/desktop/sqlite_preferences.h"
-#include "platform/clock.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
 #include "platform/settings.h"

@@ -55,7 +55,8 @@ std::string TimeSpan::format() const {
     return fmt::format("{}{:02}:{:02}:{:02}", ticks < 0 ? "-" : "", length.hours(), length.minutes(), length.seconds());
 }
 
-DateTime::DateTime(int64_t ticks, std::optional<TimeSpan> utcOffset) : ticks_(clampTicks(ticks)), utcOffset(utcOffset) {}
+DateTime::DateTime(int64_t ticks, std::optional<TimeSpan> utcOffset)
+    : ticks_(clampTicks(ticks)), utcOffset(utcOffset) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
     : DateTime(ticksAtStartOf(year, month) +

@@ -4,16 +4,7 @@
 
 namespace zentiq::platform {
 
-enum class HapticType {
-    Selection,
-    Success,
-    Warning,
-    Failure,
-    LightImpact,
-    MediumImpact,
-    HeavyImpact,
-    None
-};
+enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
 
 class Haptics : public engine::Instance<Haptics> {
 public:

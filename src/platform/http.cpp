@@ -10,7 +10,8 @@ std::string HttpRequest::field(std::string_view name) const {
 }
 
 void Http::send(HttpRequest request, HttpCallback onDone) {
-    const auto route = std::ranges::find_if(routes, [&](const Route& each) { return request.url.starts_with(each.prefix); });
+    const auto route =
+        std::ranges::find_if(routes, [&](const Route& each) { return request.url.starts_with(each.prefix); });
     HttpTransport& transport = route == routes.end() ? network : *route->service;
     transport.send(std::move(request), std::move(onDone));
 }

@@ -24,7 +24,8 @@ PlatformTest::PlatformTest(Json settings)
 
 PlatformTest::~PlatformTest() {
     const Faults* faults = Faults::tryInstance();
-    EXPECT_EQ(faultsBeforeRestart + (faults ? faults->count() : 0), expectedFaults) << "exceptions escaped from handlers";
+    EXPECT_EQ(faultsBeforeRestart + (faults ? faults->count() : 0), expectedFaults)
+        << "exceptions escaped from handlers";
 }
 
 void PlatformTest::launch() {

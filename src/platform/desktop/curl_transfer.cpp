@@ -77,7 +77,8 @@ size_t CurlTransfer::receive(const char* bytes, size_t, size_t count, void* tran
 
 HttpResponse CurlTransfer::takeResponse(CURLcode result) {
     if (result != CURLE_OK)
-        return {.outcome = result == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::Error,
+        return {.outcome =
+                    result == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::Error,
                 .error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -30,7 +30,8 @@ std::string makeWritableFolder(const fs::path& folder) {
     if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());
     if (error)
-        throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
+        throw std::runtime_error(
+            fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
     return fs::canonical(folder);
 }
 
@@ -60,12 +61,14 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
 std::vector<Files::Entry> DataFolder::list(std::string_view folder) const {
     std::vector<Entry> entries;
     std::error_code missing;
-    for (const fs::path file : fs::directory_iterator(path(folder), missing)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(path(folder), missing)) {
+        const fs::path& file = entry.path();
         struct stat status {};
         if (::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            entries.push_back({.name = folder / file.filename(),
-                               .size = status.st_size,
-                               .lastWrite = DateTime::fromUnixTime(TimeSpan::fromSeconds(static_cast<double>(status.st_mtime)))});
+            entries.push_back(
+                {.name = folder / file.filename(),
+                 .size = status.st_size,
+                 .lastWrite = DateTime::fromUnixTime(TimeSpan::fromSeconds(static_cast<double>(status.st_mtime)))});
     }
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
