@@ -42,9 +42,16 @@ public:
                 .padding(56, 88)
                 .column(44)
                 .as(body)
-                .with(panel(edge, PanelStyle::round).size(280).with(ui::image(Sprite::icon(icon)).size(170).color(accent)),
+                .with(panel(edge, PanelStyle::round)
+                          .size(280)
+                          .with(ui::image(Sprite::icon(icon)).size(170).color(accent)),
                       ui::label(title, headingStyle).fillWidth(), ui::label(text, bodyStyle).fillWidth()),
-            ui::row(20).floating(Align::TopLeft).height(cornerSize).margin(Insets::all(cornerMargin)).as(tags).with(adTag()),
+            ui::row(20)
+                .floating(Align::TopLeft)
+                .height(cornerSize)
+                .margin(Insets::all(cornerMargin))
+                .as(tags)
+                .with(adTag()),
             ui::tappable()
                 .floating(Align::TopRight)
                 .margin(Insets::all(cornerMargin))
@@ -95,14 +102,15 @@ Node& addBanner(const BannerOptions& options) {
                      .row(24)
                      .catchesPointer()
                      .with(adTag(), ui::label("Stand-in banner", bodyStyle.sized(captionSize).wrapped(false)));
-    Node& banner = stage().overlay().adopt(ui::panel({.color = options.background})
-                                               .named("adBanner")
-                                               .floating(options.atTop ? Align::Top : Align::Bottom)
-                                               .fillWidth()
-                                               .height(AdMediation::bannerHeight)
-                                               .padding(15, 0)
-                                               .hidden()
-                                               .with(options.adaptive ? std::move(strip).fillWidth() : std::move(strip).width(780)));
+    Node& banner = stage().overlay().adopt(
+        ui::panel({.color = options.background})
+            .named("adBanner")
+            .floating(options.atTop ? Align::Top : Align::Bottom)
+            .fillWidth()
+            .height(AdMediation::bannerHeight)
+            .padding(15, 0)
+            .hidden()
+            .with(options.adaptive ? std::move(strip).fillWidth() : std::move(strip).width(780)));
     banner.sendToBack();
     return banner;
 }

@@ -14,9 +14,8 @@ void record(const char* service, std::string_view name, Json params = Json::obje
 } // namespace
 
 void StandinAnalytics::checkAndFixDependencies(engine::Callback<int> done) {
-    notifier.answer(check, [done](bool fails) {
-        Notifier::deliver([&] { done(fails ? dependenciesUnavailable : available); });
-    });
+    notifier.answer(
+        check, [done](bool fails) { Notifier::deliver([&] { done(fails ? dependenciesUnavailable : available); }); });
 }
 
 void StandinAnalytics::logEvent(std::string_view name, const std::vector<AnalyticsParam>& params) {
