@@ -19,3 +19,15 @@ add_custom_command(OUTPUT ${ZENTIQ_ASSETS}/sounds/music.wav COMMAND zentiq-sound
                    DEPENDS zentiq-sounds COMMENT "Synthesising the sounds")
 add_custom_target(zentiq_sounds DEPENDS ${ZENTIQ_ASSETS}/sounds/music.wav)
 add_dependencies(zentiq_assets zentiq_sounds)
+
+find_program(SQLITE3 sqlite3 REQUIRED)
+set(database ${ZENTIQ_ASSETS}/db.sqlite)
+set(database_sources database/schema.sql database/features.sql database/milestones.sql)
+list(TRANSFORM database_sources PREPEND ".read " OUTPUT_VARIABLE read_sources)
+add_custom_command(OUTPUT ${database}
+                   COMMAND ${CMAKE_COMMAND} -E rm -f ${database}
+                   COMMAND ${SQLITE3} -bail -batch ${database} ".output /dev/null" ${read_sources}
+                   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DEPENDS ${database_sources}
+                   COMMENT "Building the packaged database" VERBATIM)
+add_custom_target(zentiq_database DEPENDS ${database})
+add_dependencies(zentiq_assets zentiq_database)

@@ -44,6 +44,8 @@ public:
     /// Loads the stored profile, making a guest when there is none.
     void setupUserProfile();
     void setupLocalConfigs();
+    /// Asks for the country if the profile has none and the device is online.
+    void locateIfUnknown();
     void getIPLocation();
     /// Takes the geolocation service's reply, if there was one.
     void getIPLocationCallback(const std::optional<std::string>& body);

@@ -11,6 +11,8 @@ namespace zentiq::Constants {
 
 SETTING(VESKAPIServerURL)
 SETTING(VESKContentServer)
+SETTING(ipLocationUrl)
+SETTING(ipLocationKey)
 SETTING(privacyPolicyUrl)
 SETTING(termsUrl)
 SETTING(playStoreAppUrl)

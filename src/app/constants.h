@@ -39,6 +39,9 @@ inline constexpr auto pushPopupMsg =
 /// Ends in "/"; a request appends its module.
 std::string VESKAPIServerURL();
 std::string VESKContentServer();
+/// Without a final "/".
+std::string ipLocationUrl();
+std::string ipLocationKey();
 std::string privacyPolicyUrl();
 std::string termsUrl();
 std::string playStoreAppUrl();

@@ -4,12 +4,17 @@
 
 #include <string_view>
 
+namespace zentiq {
+struct ColorThemes;
+}
+
 namespace zentiq::Utillites {
 
 /// Reads the settings into the globals, storing the default of any that is missing, and loads the theme.
 void loadSettings();
 /// Stores the three switches. The theme manager stores the theme.
 void saveSettings();
+const ColorThemes& getColorThemes();
 
 bool isInternetAvailable();
 /// Whole seconds since 1970-01-01 00:00 UTC.

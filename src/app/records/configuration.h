@@ -28,6 +28,9 @@ struct FeaturesConfig {
 
     RECORD_FIELDS(type, title, status, tag1, tag2, tag3, tag4, tag5, dt, isDel, updatedAt, createdAt, ts, actDt,
                   minVersion, os)
+
+    /// For a row that paces a backend call: whether it is on, and its `tag1` minutes have passed since `last`.
+    bool isDue(DateTime last, DateTime time) const;
 };
 
 /// A tag as a number: 0 when it is empty or anything else.

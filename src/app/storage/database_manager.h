@@ -22,8 +22,6 @@ public:
     void UpgradeDB();
     int GetDatabaseVersion();
     void UpdateDatabaseVersion(int version);
-    /// Whether this run found the database damaged, kept it aside and started afresh.
-    bool startedAfresh() const { return startedAfresh_; }
 
     std::optional<UserProfile> GetUserProfile();
     /// Stores the profile, with the ads counted since the last save, and makes it the current one.
@@ -79,7 +77,8 @@ public:
     void cleanUpDB();
 
 private:
-    void openLiveDatabase();
+    static std::string versionCopyName();
+
     void CreateTables();
     void AlterTables(int existingVersion);
     void AddTableColumn(std::string_view table, std::string_view column, std::string_view type);
@@ -91,7 +90,6 @@ private:
     std::unique_ptr<Connection> dbConn;
     /// This version's copy of the packaged database, open only during an upgrade.
     std::unique_ptr<Connection> newDBConn;
-    bool startedAfresh_ = false;
 };
 
 inline DatabaseManager& database() {

@@ -1,0 +1,95 @@
+#include "app/globals.h"
+#include "app/storage/connection.h"
+#include "app/storage/database_manager.h"
+#include "platform/key_storage.h"
+#include "platform/parse.h"
+
+namespace zentiq {
+
+namespace {
+
+/// Tells a sealed token from one stored before tokens were sealed, which is read as it is.
+constexpr std::string_view sealedMark = "sealed:";
+
+OptionalText sealed(const OptionalText& token) {
+    if (!token || token->empty())
+        return token;
+    return std::string(sealedMark) + platform::KeyStorage::instance().seal(*token);
+}
+
+OptionalText unsealed(const OptionalText& stored) {
+    if (!stored || !stored->starts_with(sealedMark))
+        return stored;
+    return platform::KeyStorage::instance().open(stored->substr(sealedMark.size()));
+}
+
+void writeProfile(Connection& db, UserProfile row) {
+    row.fbAccessToken = sealed(row.fbAccessToken);
+    db.insertOrReplace("UserProfile", row.fields());
+}
+
+UserProfile readyToStore(UserProfile row) {
+    row.bnr = platform::addClamped(row.bnr, globals().bnr);
+    row.ints = platform::addClamped(row.ints, globals().ints);
+    row.rv = platform::addClamped(row.rv, globals().rv);
+    if (row.lastDRAvailedDT.empty())
+        row.resetDailyRewards();
+    return row;
+}
+
+/// Only after the write has succeeded, so that a failed save loses no count.
+void adoptSaved(std::optional<UserProfile> stored) {
+    globals().bnr = globals().ints = globals().rv = 0;
+    globals().userProfile = std::move(stored);
+}
+
+} // namespace
+
+std::optional<UserProfile> DatabaseManager::GetUserProfile() {
+    auto row = dbConn->selectFirst<UserProfile>("SELECT * FROM UserProfile");
+    if (row)
+        row->fbAccessToken = unsealed(row->fbAccessToken);
+    return row;
+}
+
+void DatabaseManager::SaveUserProfile(UserProfile userProfile) {
+    writeProfile(*dbConn, readyToStore(std::move(userProfile)));
+    adoptSaved(GetUserProfile());
+}
+
+void DatabaseManager::UpdateUserProfile(const UserProfile&) {
+    if (const auto stored = GetUserProfile()) {
+        writeProfile(*dbConn, *stored);
+        reloadUserProfile();
+    }
+}
+
+bool DatabaseManager::reloadUserProfile() {
+    auto stored = GetUserProfile();
+    if (!stored)
+        return false;
+    // A game in progress is ahead of its last save.
+    if (const auto& current = globals().userProfile; current && current->userId == stored->userId) {
+        stored->score = current->score;
+        stored->maxScore = current->maxScore;
+        stored->exp = current->exp;
+        stored->maxExp = current->maxExp;
+    }
+    globals().userProfile = std::move(stored);
+    return true;
+}
+
+void DatabaseManager::SyncUserDetailAsPerCloudProfile(const UserProfile& userProfile) {
+    try {
+        dbConn->transaction([&] {
+            dbConn->execute("DELETE FROM UserProfile");
+            writeProfile(*dbConn, readyToStore(userProfile));
+        });
+        adoptSaved(GetUserProfile());
+        log::warning("Sync User details: tables deleted: Setting levels to default");
+    } catch (const std::exception& error) {
+        log::error("{}", error.what());
+    }
+}
+
+} // namespace zentiq
