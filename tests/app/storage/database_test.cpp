@@ -1,0 +1,321 @@
+#include "app/app_manager.h"
+#include "app/constants.h"
+#include "app/globals.h"
+#include "app/records/record_json.h"
+#include "app/storage/database_manager.h"
+#include "app/utillites.h"
+#include "main/application.h"
+#include "platform/files.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace zentiq {
+namespace {
+
+using testing::ElementsAre;
+
+class DatabaseTest : public GameTest {
+protected:
+    DatabaseTest() { app().setupUserProfile(); }
+
+    static platform::Files& files() { return platform::Files::instance(); }
+    static UserProfile stored() { return database().GetUserProfile().value(); }
+    static void save() { database().SaveUserProfile(profile()); }
+    static void sql(const std::string& statement) { database().ExecuteSql(statement); }
+    static std::string value(const std::string& query) { return database().RunSql(query).at(0); }
+
+    /// Runs in a process of its own until it is killed, acknowledging each save on `pipe`.
+    [[noreturn]] void saveForever(int pipe) {
+        Application child(options);
+        child.launch();
+        app().setupUserProfile();
+        for (;;) {
+            const int number = ++profile().stars;
+            profile().score = std::to_string(number);
+            profile().savedGame.assign(20'000, static_cast<char>('0' + number % 10));
+            save();
+            if (write(pipe, &number, sizeof number) < 0)
+                _exit(1);
+        }
+    }
+
+    /// Returns the last save that the killed process had acknowledged.
+    int killAfterSaves(int count) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            saveForever(ends[1]);
+        close(ends[1]);
+        int acknowledged = 0;
+        while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
+            if (--count == 0) {
+                usleep(acknowledged * 37 % 400);
+                kill(child, SIGKILL);
+            }
+        }
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+        EXPECT_LE(count, 0) << "the process died by itself";
+        return acknowledged;
+    }
+};
+
+/// While it lives, no file can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(DatabaseTest, PackagedContentMakesAPlayableGame) {
+    EXPECT_EQ(database().GetDatabaseVersion(), Constants::DatabaseVersion);
+    for (int exp = 9, lastCost = 1; exp <= Constants::infinityExp; ++exp) {
+        const auto row = database().GetMileStoneDefById(exp).value();
+        ASSERT_GE(row.duCost, lastCost) << exp;
+        ASSERT_NE(row.offerMsg, "") << exp;
+        lastCost = row.duCost;
+    }
+    for (const int type : {0, 40, 43, 50, 80, 81, 105, 109, 113, 117, 201, 600, 810, 1200})
+        EXPECT_TRUE(app().isFeatureAvailable(type)) << type;
+
+    const auto rewards = parseList<RewardDef>(app().GetFeaturesConfig(FeaturesTypes::RewardDef)->tag1);
+    ASSERT_EQ(rewards.size(), 2u);
+    for (const auto& reward : rewards)
+        EXPECT_EQ(reward.msg.substr(reward.msg.find('+') + 1, 3), std::to_string(reward.hints));
+}
+
+TEST_F(DatabaseTest, EveryProfileFieldSurvivesARestart) {
+    auto json = toJson(profile());
+    int next = 1000;
+    for (const auto& [key, member] : Json::Object(json.members()))
+        json.set(key, member.isInteger() ? Json(++next) : Json(key + " '); DROP TABLE UserProfile; -- 名"));
+    database().SyncUserDetailAsPerCloudProfile(fromJson<UserProfile>(json));
+    EXPECT_EQ(value("SELECT count(*) FROM UserProfile"), "1");
+
+    application.reset();
+    application = std::make_unique<Application>(options);
+    const Globals freshGlobals;
+    EXPECT_EQ(toJson(DatabaseManager().GetUserProfile().value()), json);
+}
+
+TEST_F(DatabaseTest, SavingMovesTheAdCountsOnceAndFillsInTheDailyReward) {
+    globals().bnr = 2;
+    globals().ints = 1;
+    globals().rv = 3;
+    profile().drCount = 7;
+    profile().lastDRAvailedDT.clear();
+    save();
+    save();
+    const auto row = stored();
+    EXPECT_THAT((std::array{row.bnr, row.ints, row.rv, row.drCount, row.lastDRAvailedID}),
+                ElementsAre(2, 1, 3, 0, 20010101));
+}
+
+TEST_F(DatabaseTest, RereadingKeepsOnlyTheSamePlayersUnsavedProgress) {
+    UserProfile backendCopy = profile();
+    backendCopy.stars = 9999;
+    profile().score = profile().maxScore = "4096";
+    profile().exp = profile().maxExp = 11;
+    database().UpdateUserProfile(backendCopy);
+    app().userSessionStarts();
+    EXPECT_EQ(profile().score + " " + profile().maxScore, "4096 4096");
+    EXPECT_THAT((std::array{profile().exp, profile().maxExp, profile().stars}), ElementsAre(11, 11, 300));
+
+    sql("UPDATE UserProfile SET userId = 'somebody else'");
+    app().setupUserProfile();
+    EXPECT_EQ(profile().exp, 0);
+}
+
+TEST_F(DatabaseTest, TheAccessTokenIsNeverStoredInTheClear) {
+    profile().fbAccessToken = "secret-token";
+    save();
+    EXPECT_EQ(profile().fbAccessToken, "secret-token");
+    for (const auto& file : files().list(""))
+        EXPECT_EQ(files().read(file.name)->find("secret-token"), std::string::npos) << file.name;
+
+    sql("UPDATE UserProfile SET fbAccessToken = substr(fbAccessToken, 1, length(fbAccessToken) - 4)");
+    EXPECT_EQ(stored().fbAccessToken, std::nullopt);
+
+    sql("UPDATE UserProfile SET fbAccessToken = 'older-token'");
+    database().UpdateUserProfile({});
+    EXPECT_EQ(profile().fbAccessToken, "older-token");
+    EXPECT_NE(value("SELECT fbAccessToken FROM UserProfile"), "older-token");
+}
+
+TEST_F(DatabaseTest, KillingTheGameDuringSavesLeavesAWholeProfile) {
+    for (const int saves : {1, 2, 5, 17, 60, 250}) {
+        int acknowledged = 0;
+        restart([&] { acknowledged = killAfterSaves(saves); });
+        const auto row = stored();
+        EXPECT_THAT(row.stars, testing::AnyOf(acknowledged, acknowledged + 1));
+        EXPECT_EQ(row.score, std::to_string(row.stars));
+        EXPECT_TRUE(row.savedGame == std::string(20'000, static_cast<char>('0' + row.stars % 10)));
+    }
+}
+
+TEST_F(DatabaseTest, AFullDiskLeavesTheLastGoodSaveAndTheGameGoesOn) {
+    UserProfile changed = profile();
+    changed.stars = 500;
+    globals().rv = 1;
+    {
+        const FullDisk fullDisk;
+        app().updateUserProfile(changed, false);
+        database().SyncUserDetailAsPerCloudProfile({{.userId = "cloud"}});
+    }
+    EXPECT_EQ(stored().userId, changed.userId);
+    EXPECT_EQ(stored().stars, 300);
+
+    app().updateUserProfile(profile(), false);
+    EXPECT_EQ(stored().stars, 500);
+    EXPECT_EQ(stored().rv, 1);
+}
+
+TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string path = files().path(Constants::DatabaseName);
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(path) << "this is no database, though it is long enough to have a header"; },
+        [&] { std::filesystem::resize_file(path, 0); },
+        [&] { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); },
+        [&] { std::fstream(path).seekp(4 * 4096) << std::string(4096, 'x'); },
+    };
+    for (int keptAside = 0; const auto& damage : damages) {
+        const std::string before = profile().userId;
+        restart(damage);
+        app().setupUserProfile();
+        EXPECT_NE(profile().userId, before);
+        EXPECT_TRUE(database().GetMileStoneDefById(Constants::infinityExp));
+        const auto isKept = [](const auto& file) { return file.name.find("db.sqlite.damaged") != std::string::npos; };
+        EXPECT_EQ(std::ranges::count_if(files().list(""), isKept), ++keptAside);
+    }
+}
+
+TEST_F(DatabaseTest, AnOldDatabaseIsUpgradedWithoutLosingProgress) {
+    profile().stars = 777;
+    profile().du = 4;
+    save();
+    prefs().setString("dailyQuestDt", "1");
+    database().SaveFeaturesConfig({.type = 4242});
+    sql("ALTER TABLE UserProfile DROP COLUMN avatar;"
+        "UPDATE MilestoneDef SET offers = 2, reward = 1, duCost = 5;"
+        "UPDATE MilestoneDef SET status = -100 WHERE blockExp = 10;"
+        "DELETE FROM MilestoneDef WHERE blockExp = 30;"
+        "PRAGMA user_version = 0");
+    restart();
+
+    EXPECT_EQ(database().GetDatabaseVersion(), 1);
+    EXPECT_EQ(value("SELECT stars || ' ' || du || ' ' || avatar FROM UserProfile"), "777 0 0");
+    EXPECT_NE(prefs().getString("dailyQuestDt"), "1");
+    EXPECT_EQ(value("SELECT offers || ' ' || reward || ' ' || duCost FROM MilestoneDef WHERE blockExp = 20"), "2 40 5");
+    EXPECT_FALSE(database().GetMileStoneDefById(10));
+    EXPECT_TRUE(database().GetMileStoneDefById(30));
+    EXPECT_FALSE(database().GetFeaturesConfig(4242));
+    EXPECT_TRUE(app().isFeatureAvailable(FeaturesTypes::DAILY_QUEST));
+}
+
+TEST_F(DatabaseTest, StoredStatementsRunInOrderAndReachNoOtherFile) {
+    const std::string other = files().path("other.sqlite");
+    const std::string statements[] = {
+        "UPDATE UserProfile SET stars = 10",
+        "ATTACH '" + other + "' AS other; CREATE TABLE other.t (x)",
+        "ATTACH '" + other + "' || '' AS other; CREATE TABLE other.t (x)",
+        "VACUUM INTO '" + other + "'",
+        "BEGIN; UPDATE UserProfile SET stars = 0; nonsense",
+        "BEGIN; UPDATE UserProfile SET stars = stars * 2",
+    };
+    for (int order = 0; const auto& text : statements) {
+        const std::string id = std::to_string(++order);
+        database().SaveSqlsDef({.id = id, .sqlOrder = id, .sqlText = text, .status = Status::YES});
+    }
+    database().SaveSqlsDef({.id = "off", .sqlOrder = "9", .sqlText = "DELETE FROM UserProfile", .status = Status::NO});
+    app().runSqls();
+    EXPECT_EQ(value("SELECT stars FROM UserProfile"), "20");
+    EXPECT_FALSE(files().exists(other));
+}
+
+TEST_F(DatabaseTest, LookupsRespectVersionsAndStatus) {
+    database().SaveFeaturesConfig({.type = 1, .updatedAt = "2026-03-05 09:00:00", .minVersion = 251});
+    database().SaveFeaturesConfig({.type = 2, .updatedAt = "2026-03-05 11:00:00", .minVersion = 252});
+    EXPECT_TRUE(database().GetFeaturesConfig(1));
+    EXPECT_FALSE(database().GetFeaturesConfig(2));
+    EXPECT_EQ(database().GetFeaturesConfigMaxTs().value().type, 1);
+
+    sql("INSERT INTO AppVersions (ver, os, isFUReq) VALUES ('1.0.4', 'android', -100), ('1.0.6', 'android', -100), "
+        "('1.1.0', 'android', 100), ('1.2.0', 'ios', -100)");
+    EXPECT_EQ(database().GetNewAppVersion("1.0.5").value().ver, "1.0.6");
+    EXPECT_FALSE(database().GetNewAppVersion("1.0.6"));
+    EXPECT_EQ(database().GetAppVersionByVer("1.1.0").value().isFUReq, 100);
+    EXPECT_FALSE(database().GetAppVersionByVer("' OR ''='"));
+
+    database().SaveMileStone({.blockExp = 12, .status = 0});
+    database().UnlockNextMileStone(11);
+    EXPECT_EQ(database().GetNextMileStoneDef(11).value().blockExp, 13);
+    EXPECT_EQ(database().GetSecondLastMileStoneDefById(12).value().availed, 1);
+}
+
+TEST_F(DatabaseTest, TheDailyRewardLadderFollowsTheProfile) {
+    const auto day = [](int number) {
+        return DailyRewardDef{.id = 20260300 + number, .monthNo = 3, .year = 2026, .itemOrder = number};
+    };
+    database().SaveDailyRewardDef({day(3), day(1), day(2)});
+    profile().lastDRAvailedID = day(2).id;
+    profile().lastDRAvailedDT = "2026-03-03 23:59:59";
+    database().UpdateDailyRewardsWithAsUserProfile();
+    EXPECT_FALSE(database().GetAvailedDailyRewardToday());
+
+    auto month = database().GetDailyRewardForMonth(2026, 3);
+    ASSERT_EQ(month.size(), 3u);
+    EXPECT_THAT((std::array{month[0].isAvailed, month[1].isAvailed, month[2].isAvailed}), ElementsAre(100, 100, 0));
+    month[2].availedDt = "2026-03-04 00:00:00";
+    database().UpdateDailyRewardDef(month[2]);
+    EXPECT_EQ(database().GetAvailedDailyRewardToday().value().id, day(3).id);
+}
+
+TEST_F(DatabaseTest, SigningOutForgetsThePlayerButNotTheDevice) {
+    for (const auto& [key, number] : {std::pair{"music", 1}, {"themeId", 703}, {"TutorialState", 10}, {"CCPA", 100}})
+        prefs().setInt(key, number);
+    const DateTime installed = now().addDays(-9);
+    prefs().setDateTime("installDt", installed);
+    database().UnlockNextMileStone(9);
+    database().CleanLocalDataBaseOnFBLogout();
+
+    EXPECT_FALSE(database().GetUserProfile());
+    EXPECT_EQ(database().GetMileStoneDefById(10).value().offers, 0);
+    const auto pref = [](const char* key) { return prefs().getInt(key, -1); };
+    EXPECT_THAT((std::array{pref("music"), pref("themeId"), pref("TutorialState"), pref("PrivacyDone"), pref("CCPA"),
+                            pref("RewardOnShare")}),
+                ElementsAre(1, 703, 10, 100, -1, -1));
+    EXPECT_EQ(Utillites::installTime(), installed);
+}
+
+TEST_F(DatabaseTest, RemovedDataDoesNotComeBackWithALateSave) {
+    const std::string removed = profile().userId;
+    database().SaveFeaturesConfig({.type = 202603});
+    database().cleanUpDB();
+    app().updateUserProfile(profile(), true);
+    restart();
+    app().setupUserProfile();
+    EXPECT_NE(profile().userId, removed);
+    EXPECT_FALSE(database().GetFeaturesConfig(202603));
+}
+
+} // namespace
+} // namespace zentiq
