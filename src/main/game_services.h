@@ -1,5 +1,12 @@
 #pragma once
 
+#include "app/app_manager.h"
+#include "app/event_bus.h"
+#include "app/globals.h"
+#include "app/memory_manager.h"
+#include "app/native_event_manager.h"
+#include "app/scheduler.h"
+#include "app/storage/database_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/apps_flyer_init.h"
@@ -12,10 +19,18 @@ namespace zentiq {
 /// The game's own services, in the order they are made. Each may use those above it, also while it is destroyed.
 struct GameServices {
     // State and storage
+    Globals globals;
+    UIGlobals uiGlobals;
+    EventBusManager eventBus;
+    SchedulerManager scheduler;
+    DatabaseManager database;
 
     // Look and sound
 
     // Rules
+    AppManager app;
+    NativeEventManager nativeEvents;
+    MemoryManager memory;
 
     // Online and ads
     CrashlyticsInit crashlytics;

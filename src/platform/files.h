@@ -18,6 +18,7 @@ public:
         std::string name;
         int64_t size = 0;
         DateTime lastWrite;
+        DateTime lastAccess;
     };
 
     virtual ~Files() = default;
@@ -31,6 +32,7 @@ public:
 
     /// Replaces the file in one step, making its folders. On failure the old content stays.
     virtual bool write(std::string_view name, std::string_view bytes) = 0;
+    virtual void createFolder(std::string_view name) = 0;
     /// Removes a file, or a folder with all it holds.
     virtual void remove(std::string_view name) = 0;
     /// Moves a damaged file (and a database's journals) to an unused name and tells the player so.

@@ -16,7 +16,8 @@ namespace {
 using GlobalsTest = PlatformTest;
 
 TEST_F(GlobalsTest, EveryDigitOfTheVersionStandsAlone) {
-    for (const auto& [given, text, number] : {std::tuple{"2.5.1", "2.5.1", 251}, {"251", "2.5.1", 251}, {"2.10", "2.1.0", 210}}) {
+    for (const auto& [given, text, number] :
+         {std::tuple{"2.5.1", "2.5.1", 251}, {"251", "2.5.1", 251}, {"2.10", "2.1.0", 210}}) {
         const Globals state(given);
         EXPECT_EQ(state.AppVersion, text);
         EXPECT_EQ(state.AppVersionNumeric, number);
@@ -34,7 +35,8 @@ TEST(Countries, RunFromAfghanistanToZimbabwe) {
 
 TEST(Records, TagsOfAnyKindBecomeText) {
     const auto row = parseList<FeaturesConfig>(R"([{"type": "7", "tag1": {"DailyReward": [{"id": 4}]}, "tag2": 30,
-        "tag3": "5", "tag4": null, "actDt": "2026-01-02T03:04:05", "unknown": 1}])").at(0);
+        "tag3": "5", "tag4": null, "actDt": "2026-01-02T03:04:05", "unknown": 1}])")
+                         .at(0);
     EXPECT_EQ(row.type, 7);
     EXPECT_EQ(ListOfDailyReward::parse(row.tag1).DailyReward.at(0).id, 4);
     EXPECT_EQ(row.tag2 + "|" + row.tag3 + "|" + row.tag4, "30|5|");
@@ -77,7 +79,8 @@ TEST_F(NoticesTest, ListenersHearTheirOwnEventUntilTheyLeave) {
 
 TEST_F(NoticesTest, ScheduledActionsRunOnThePassAfterTheirInterval) {
     wait(0.5);
-    SchedulerManager::addNewEvent({&owner, [this] { SchedulerManager::addNewEvent(note(owner, notes, 'n'), 0, false); }}, 2, false);
+    SchedulerManager::addNewEvent(
+        {&owner, [this] { SchedulerManager::addNewEvent(note(owner, notes, 'n'), 0, false); }}, 2, false);
     SchedulerManager::addNewEvent(note(owner, notes, 'r'), 2, true);
     wait(2.4);
     EXPECT_EQ(notes, "");
@@ -113,7 +116,8 @@ protected:
     void addImage(const std::string& name, double hoursSinceWrite, double hoursSinceAccess = 0) {
         const std::string path = files.path("Images/" + name);
         fclose(fopen(path.c_str(), "w"));
-        const utimbuf times{now().addHours(-hoursSinceAccess).unixSeconds(), now().addHours(-hoursSinceWrite).unixSeconds()};
+        const utimbuf times{now().addHours(-hoursSinceAccess).unixSeconds(),
+                            now().addHours(-hoursSinceWrite).unixSeconds()};
         utime(path.c_str(), &times);
     }
 

@@ -67,7 +67,8 @@ void AppManager::appStartUp(const StatusCallBackDelegate& callback) {
 void AppManager::CreatePlayerPrefs() {
     using namespace PrefKeys;
     seed(isAPNSRegistered, "no");
-    for (const char* key : {RewardShareDone, levelSinceLastAd, timeSinceLastAd, levelSinceLastRV, todayRvCount, isReview})
+    for (const char* key :
+         {RewardShareDone, levelSinceLastAd, timeSinceLastAd, levelSinceLastRV, todayRvCount, isReview})
         seed(key, 0);
     seedTime(lastTimeRVShown, now().addSeconds(-1000));
     seedTime(lastPopUpDt, now().addDays(-3));

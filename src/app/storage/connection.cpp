@@ -121,7 +121,8 @@ void Connection::executeConfined(const std::string& sql, const std::function<voi
 
     sqlite3* handle = db->getHandle();
     sqlite3_set_authorizer(handle, refuseOtherFiles, nullptr);
-    const bool failed = sqlite3_exec(handle, sql.c_str(), listener ? +forward : nullptr, &listener, nullptr) != SQLITE_OK;
+    const bool failed =
+        sqlite3_exec(handle, sql.c_str(), listener ? +forward : nullptr, &listener, nullptr) != SQLITE_OK;
     const std::string message = db->getErrorMsg();
     sqlite3_set_authorizer(handle, nullptr, nullptr);
 
@@ -158,9 +159,10 @@ void Connection::insertOrReplace(std::string_view table, const Fields& fields) {
 
 void Connection::update(std::string_view table, const Fields& fields) {
     const auto assignment = [](const Field& field) { return quotedName(field) + " = ?"; };
-    writeRow(*db,
-             fmt::format("UPDATE {} SET {} WHERE {} = ?1", table, joined(fields, assignment), quotedName(fields.front())),
-             fields);
+    writeRow(
+        *db,
+        fmt::format("UPDATE {} SET {} WHERE {} = ?1", table, joined(fields, assignment), quotedName(fields.front())),
+        fields);
 }
 
 void Connection::readRows(const std::string& sql, Parameters parameters, const std::function<Fields()>& newRow) {
@@ -168,7 +170,8 @@ void Connection::readRows(const std::string& sql, Parameters parameters, const s
     while (statement.executeStep()) {
         const Fields fields = newRow();
         for (int index = 0; index < statement.getColumnCount(); ++index) {
-            const auto field = std::ranges::find(fields, std::string_view(statement.getColumnName(index)), &Field::name);
+            const auto field =
+                std::ranges::find(fields, std::string_view(statement.getColumnName(index)), &Field::name);
             const auto column = statement.getColumn(index);
             if (field != fields.end() && !column.isNull())
                 std::visit([&](auto* value) { read(column, *value); }, field->value);

@@ -35,6 +35,10 @@ std::string makeWritableFolder(const fs::path& folder) {
     return fs::canonical(folder);
 }
 
+DateTime fileTime(time_t seconds) {
+    return DateTime::fromUnixTime(TimeSpan::fromSeconds(static_cast<double>(seconds)));
+}
+
 } // namespace
 
 DataFolder::DataFolder(const std::string& folder)
@@ -65,10 +69,10 @@ std::vector<Files::Entry> DataFolder::list(std::string_view folder) const {
         const fs::path& file = entry.path();
         struct stat status {};
         if (::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            entries.push_back(
-                {.name = folder / file.filename(),
-                 .size = status.st_size,
-                 .lastWrite = DateTime::fromUnixTime(TimeSpan::fromSeconds(static_cast<double>(status.st_mtime)))});
+            entries.push_back({.name = folder / file.filename(),
+                               .size = status.st_size,
+                               .lastWrite = fileTime(status.st_mtime),
+                               .lastAccess = fileTime(status.st_atime)});
     }
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
@@ -82,6 +86,10 @@ bool DataFolder::write(std::string_view name, std::string_view bytes) {
         return true;
     engine::log::error("Could not write {}", file.string());
     return false;
+}
+
+void DataFolder::createFolder(std::string_view name) {
+    fs::create_directories(path(name));
 }
 
 void DataFolder::remove(std::string_view name) {

@@ -17,6 +17,7 @@ public:
     std::vector<Entry> list(std::string_view folder) const override;
 
     bool write(std::string_view name, std::string_view bytes) override;
+    void createFolder(std::string_view name) override;
     void remove(std::string_view name) override;
     void keepAside(std::string_view name) override;
 

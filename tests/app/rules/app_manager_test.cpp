@@ -52,8 +52,9 @@ protected:
 
     void start() {
         launch();
-        if (!globals().userProfile)
+        if (!globals().userProfile) {
             ASSERT_EQ(startUp(), Constants::Success);
+        }
     }
 
     int startUp() {
@@ -170,7 +171,12 @@ TEST_F(AppManagerTest, TheScheduleRunsAtMostOnceAMinuteAndRetriesTheCountry) {
 
 TEST_F(AppManagerTest, OnlyASoundLocationReplySetsTheCountry) {
     start();
-    const std::string replies[] = {"", "[]", "{", "{}", R"({"country":null})", R"({"country":{}})",
+    const std::string replies[] = {"",
+                                   "[]",
+                                   "{",
+                                   "{}",
+                                   R"({"country":null})",
+                                   R"({"country":{}})",
                                    R"({"country":")" + std::string(100'000, 'x') + "\"}"};
     for (const auto& reply : replies)
         app().getIPLocationCallback(reply);
