@@ -6,6 +6,7 @@
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "online/ads/applovin_manager.h"
+#include "online/analytics/crashlytics_init.h"
 #include "online/push/push_notifications_manager.h"
 #include "platform/social_login.h"
 
@@ -44,6 +45,7 @@ void AppManager::appStartUp(const StatusCallBackDelegate& callback) {
         CreatePlayerPrefs();
         setupUserProfile();
         setupLocalConfigs();
+        CrashlyticsInit::instance().checkDependencies();
         locateIfUnknown();
         RegisterForPushNotifications();
         if (globals().firstTimeSession) {
