@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zentiq::engine {

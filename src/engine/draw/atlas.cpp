@@ -1,0 +1,124 @@
+#include "engine/draw/atlas.h"
+
+#include <cstring>
+#include <utility>
+
+namespace zentiq::engine {
+namespace {
+
+constexpr int pageWidth = 2048;
+constexpr int pageHeight = 1024;
+constexpr Vec2 pageSize{pageWidth, pageHeight};
+constexpr int largestShared = 360;
+constexpr int shelfStep = 8;
+constexpr int framesKeptUnused = 240;
+constexpr int whiteSide = 4;
+
+void premultiply(Bitmap& bitmap) {
+    for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += 4)
+        if (const int alpha = pixel[3]; alpha != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+}
+
+/// A clear pixel all round keeps neighbours from bleeding in and smooths the edges of turned pictures.
+Bitmap withGutter(const Bitmap& bitmap) {
+    Bitmap padded{bitmap.width + 2, bitmap.height + 2};
+    padded.pixels.resize(size_t{4} * padded.width * padded.height);
+    for (size_t y = 0; y < static_cast<size_t>(bitmap.height) && bitmap.width > 0; ++y)
+        std::memcpy(&padded.pixels[4 * ((y + 1) * padded.width + 1)], &bitmap.pixels[4 * y * bitmap.width], size_t{4} * bitmap.width);
+    return padded;
+}
+
+Vec2 toUv(int x, int y) {
+    return {static_cast<float>(x) / pageSize.x, static_cast<float>(y) / pageSize.y};
+}
+
+} // namespace
+
+const Region* Atlas::find(const Key& key) {
+    const auto entry = entries.find(key);
+    if (entry == entries.end())
+        return nullptr;
+    entry->second.lastFrame = frame;
+    return &entry->second.region;
+}
+
+const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive) {
+    premultiply(bitmap);
+    const bool large = !bitmap.empty() && (keepAlive || std::max(bitmap.width, bitmap.height) > largestShared);
+    std::optional<Region> region;
+    if (large) {
+        region = {createTexture(bitmap.width, bitmap.height), {{0, 0}, {1, 1}}, bitmap.size()};
+        changes.push_back({.texture = region->texture, .bitmap = std::move(bitmap)});
+    }
+    for (size_t i = 0; !region; ++i)
+        region = pack(i < pages.size() ? pages[i] : addPage(), bitmap);
+    region->bearing = bearing;
+    return (entries[key] = {*region, frame, large, std::move(keepAlive)}).region;
+}
+
+std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
+    const int width = bitmap.width + 2;
+    const int height = (bitmap.height + 2 + shelfStep - 1) / shelfStep * shelfStep;
+    auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& each) {
+        return each.height >= height && each.height <= height * 3 / 2 && each.used + width <= pageWidth;
+    });
+    if (shelf == page.shelves.end()) {
+        const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+        if (y + height > pageHeight)
+            return std::nullopt;
+        shelf = page.shelves.insert(shelf, {y, height});
+    }
+    const int x = std::exchange(shelf->used, shelf->used + width);
+    changes.push_back({.texture = page.texture, .x = x, .y = shelf->y, .bitmap = withGutter(bitmap)});
+    return Region{page.texture, {toUv(x + 1, shelf->y + 1), toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height)}, bitmap.size()};
+}
+
+Atlas::Page& Atlas::addPage() {
+    pages.push_back({createTexture(pageWidth, pageHeight)});
+    pack(pages.back(), {whiteSide, whiteSide, std::vector<uint8_t>(size_t{4} * whiteSide * whiteSide, 255)});
+    return pages.back();
+}
+
+Region Atlas::solid(TextureId preferred) {
+    if (std::ranges::find(pages, preferred, &Page::texture) == pages.end())
+        preferred = pages.empty() ? addPage().texture : pages.front().texture;
+    const Vec2 middle = toUv(1 + whiteSide / 2, 1 + whiteSide / 2);
+    return {preferred, {middle, middle}};
+}
+
+void Atlas::beginFrame() {
+    ++frame;
+    if (!pagesAllowed)
+        pagesAllowed = std::max<size_t>(pages.size(), 1);
+    // Spilling onto a further page means the old ones hold what earlier screens left. Starting over packs only
+    // what is on show, which keeps both memory and the number of batches down.
+    const bool startOver = pages.size() > *pagesAllowed;
+    std::erase_if(entries, [&](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        if (!entry.ownsTexture)
+            return startOver;
+        const bool stale = frame - entry.lastFrame > framesKeptUnused;
+        if (stale)
+            destroyTexture(entry.region.texture);
+        return stale;
+    });
+    if (startOver) {
+        for (const Page& page : std::exchange(pages, {}))
+            destroyTexture(page.texture);
+        pagesAllowed.reset();
+    }
+}
+
+TextureId Atlas::createTexture(int width, int height) {
+    changes.push_back({.kind = TextureChange::Kind::Create, .texture = ++lastTexture, .bitmap = {width, height}});
+    return lastTexture;
+}
+
+void Atlas::destroyTexture(TextureId texture) {
+    std::erase_if(changes, [texture](const TextureChange& change) { return change.texture == texture; });
+    changes.push_back({.kind = TextureChange::Kind::Destroy, .texture = texture});
+}
+
+} // namespace zentiq::engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/draw_list.h"
+
+#include <memory>
+#include <utility>
+#include <unordered_map>
+
+namespace zentiq::engine {
+
+/// Where a rasterised picture lies.
+struct Region {
+    TextureId texture = 0;
+    /// `min` is the picture's top left.
+    Rect uv;
+    Vec2 pixels;
+    /// For a glyph: from the pen to the picture's top left, in pixels, y up.
+    Vec2 bearing;
+};
+
+/// A change that the renderer has to make to its textures before it draws the next list.
+struct TextureChange {
+    enum class Kind { Create, Write, Destroy };
+
+    Kind kind = Kind::Write;
+    TextureId texture = 0;
+    int x = 0;
+    int y = 0;
+    /// Premultiplied. To create a texture, only the size counts.
+    Bitmap bitmap;
+};
+
+/// Packs sprites and glyphs into shared pages so that a frame takes few draw calls. Large pictures get a texture of
+/// their own, which goes when they have not been drawn for a while. It touches no graphics device itself.
+class Atlas {
+public:
+    struct Key {
+        const void* source = nullptr;
+        int variant = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    const Region* find(const Key& key);
+    /// `keepAlive` is held as long as the entry, so that no other object can come to have the key's address.
+    const Region& insert(const Key& key, Bitmap bitmap, Vec2 bearing = {}, std::shared_ptr<const void> keepAlive = {});
+    /// A white spot for untextured shapes, on `preferred` if that is a shared page.
+    Region solid(TextureId preferred);
+
+    /// Drops what has gone stale. Regions stay valid from one call to the next.
+    void beginFrame();
+    std::vector<TextureChange> takeChanges() { return std::exchange(changes, {}); }
+
+private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        TextureId texture = 0;
+        std::vector<Shelf> shelves;
+    };
+    struct Entry {
+        Region region;
+        int lastFrame = 0;
+        bool ownsTexture = false;
+        std::shared_ptr<const void> keepAlive;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return std::hash<const void*>{}(key.source) * 31 + key.variant; }
+    };
+
+    TextureId createTexture(int width, int height);
+    void destroyTexture(TextureId texture);
+    Page& addPage();
+    std::optional<Region> pack(Page& page, const Bitmap& bitmap);
+
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::vector<Page> pages;
+    std::vector<TextureChange> changes;
+    TextureId lastTexture = 0;
+    int frame = 0;
+    /// How many pages one frame needed after the last clearing.
+    std::optional<size_t> pagesAllowed = 1;
+};
+
+} // namespace zentiq::engine

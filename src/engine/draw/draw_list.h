@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zentiq::engine {
+
+using TextureId = int;
+
+/// In the target's pixels, y down. The colour is premultiplied, so an alpha of 0 adds light.
+struct Vertex {
+    Vec2 position;
+    std::array<uint8_t, 4> color{};
+    Vec2 uv;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// A run of triangles that one call can draw.
+struct Batch {
+    TextureId texture = 0;
+    Rect clip;
+    int firstVertex = 0;
+    int firstIndex = 0;
+
+    bool operator==(const Batch&) const = default;
+};
+
+/// Everything one frame draws. Two equal lists draw the same picture, which is how still frames are skipped.
+struct DrawList {
+    std::vector<Vertex> vertices;
+    /// Counted from their batch's first vertex.
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+
+    bool operator==(const DrawList&) const = default;
+    void clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+} // namespace zentiq::engine

@@ -1,0 +1,49 @@
+#include "engine/draw/graphics.h"
+
+#include "engine/draw/capture.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/renderer.h"
+#include "engine/scene/stage.h"
+
+namespace zentiq::engine {
+namespace {
+
+Bitmap capture(const Node& node, const Rect& area, float pixelsPerUnit) {
+    const Vec2 pixels{std::round(area.size().x * pixelsPerUnit), std::round(area.size().y * pixelsPerUnit)};
+    DrawList list;
+    Painter painter(list, area, {{}, pixels});
+    const Painter::Scope parentSpace(painter, node.parent() ? node.parent()->worldTransform() : Transform{}, 1);
+    node.paintTree(painter);
+    return Graphics::instance().renderer().capture(list, pixels);
+}
+
+} // namespace
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+Renderer& Graphics::openWindow(const std::string& title, Vec2 displaySize) {
+    renderer_ = std::make_unique<Renderer>(atlas, Renderer::WindowSpec{title, displaySize});
+    return *renderer_;
+}
+
+Renderer& Graphics::renderer() {
+    if (!renderer_)
+        renderer_ = std::make_unique<Renderer>(atlas, std::nullopt);
+    return *renderer_;
+}
+
+Bitmap captureCanvas(const Rect& area, float pixelsPerUnit) {
+    return capture(stage().canvas(), area, pixelsPerUnit);
+}
+
+Bitmap captureNode(const Node& node, float pixelsPerUnit) {
+    return capture(node, node.worldRect(), pixelsPerUnit);
+}
+
+Bitmap rasterise(Sprite sprite) {
+    SpriteLibrary& sprites = Graphics::instance().sprites;
+    return sprites.rasterise(sprites.source(sprite), 1);
+}
+
+} // namespace zentiq::engine

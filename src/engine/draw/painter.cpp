@@ -1,0 +1,185 @@
+#include "engine/draw/painter.h"
+
+#include "engine/draw/graphics.h"
+
+namespace zentiq::engine {
+namespace {
+
+constexpr float nearMargin = 120;
+constexpr int finestCorner = 16;
+
+/// A quarter circle, from the x axis to the y axis.
+const std::array<Vec2, finestCorner + 1> quarterCircle = [] {
+    std::array<Vec2, finestCorner + 1> points;
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = Vec2::atAngle(90.0f * static_cast<float>(i) / finestCorner);
+    return points;
+}();
+
+Vec2 uvAt(const Region& region, Vec2 share) {
+    return {mix(region.uv.min.x, region.uv.max.x, share.x), mix(region.uv.max.y, region.uv.min.y, share.y)};
+}
+
+Painter::Contour withFittingRadius(Painter::Contour shape) {
+    shape.radius = std::min({shape.radius, shape.rect.size().x / 2, shape.rect.size().y / 2});
+    return shape;
+}
+
+uint8_t toByte(float value) {
+    return static_cast<uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
+}
+
+} // namespace
+
+Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
+    : list(list), atlas(Graphics::instance().atlas), pixelsPerUnit(viewport.size().y / area.size().y) {
+    const Vec2 zoom{viewport.size().x / area.size().x, -pixelsPerUnit};
+    state.toPixels = {{zoom.x, 0}, {0, zoom.y}, viewport.centre() - area.centre() * zoom};
+    state.clip = viewport;
+    list.clear();
+    atlas.beginFrame();
+}
+
+bool Painter::clipTo(const Rect& rect) {
+    state.clip = state.clip.intersection(state.toPixels.bounds(rect));
+    return !state.clip.empty();
+}
+
+bool Painter::isInView(const Rect& rect) const {
+    return !state.clip.intersection(state.toPixels.bounds(rect)).empty();
+}
+
+bool Painter::isNearView(const Rect& rect) const {
+    return isInView(rect.inset(Insets::all(-nearMargin)));
+}
+
+float Painter::density() const {
+    const Vec2 zoom = state.toPixels.scale() / pixelsPerUnit;
+    const float scale = std::max(zoom.x, zoom.y);
+    return pixelsPerUnit * (scale < 0.45f ? 0.45f : scale < 0.72f ? 0.72f : scale < 1.2f ? 1 : scale < 1.8f ? 1.5f : 2.5f);
+}
+
+float Painter::pixel() const {
+    return 1 / std::max(std::sqrt(std::abs(state.toPixels.determinant())), 0.01f);
+}
+
+int Painter::beginShape(TextureId texture) {
+    const auto vertexCount = static_cast<int>(list.vertices.size());
+    if (list.batches.empty() || list.batches.back().texture != texture || list.batches.back().clip != state.clip)
+        list.batches.push_back({texture, state.clip, vertexCount, static_cast<int>(list.indices.size())});
+    return vertexCount - list.batches.back().firstVertex;
+}
+
+void Painter::addVertex(Vec2 position, Vec2 uv, Color color) {
+    const float alpha = std::min(color.a, 1.0f) * state.alpha;
+    list.vertices.push_back({state.toPixels(position),
+                             {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(state.additive ? 0 : alpha)},
+                             uv});
+}
+
+void Painter::addTriangle(int a, int b, int c) {
+    list.indices.push_back(a);
+    list.indices.push_back(b);
+    list.indices.push_back(c);
+}
+
+void Painter::image(const Region& region, const Rect& rect, Color color, const Rect& part) {
+    const int first = beginShape(region.texture);
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+        addVertex(rect.min + rect.size() * corner, uvAt(region, part.min + part.size() * corner), color);
+    addTriangle(first, first + 1, first + 2);
+    addTriangle(first, first + 2, first + 3);
+}
+
+void Painter::nineSlice(const Region& region, const Rect& rect, Color color, float border, Vec2 share) {
+    border = std::min({border, rect.size().x / 2, rect.size().y / 2});
+    const Rect middle = rect.inset(Insets::all(border));
+    const std::array<Vec2, 4> cuts{rect.min, middle.min, middle.max, rect.max};
+    const std::array<Vec2, 4> parts{Vec2{0, 0}, share, Vec2{1, 1} - share, Vec2{1, 1}};
+    for (size_t y = 0; y < 3; ++y)
+        for (size_t x = 0; x < 3; ++x)
+            image(region, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, color,
+                  {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
+}
+
+void Painter::sector(const Region& region, const Rect& rect, Color color, float amount) {
+    const auto addPoint = [&](Vec2 share) { addVertex(rect.min + rect.size() * share, uvAt(region, share), color); };
+    const auto addEdgePoint = [&](float turned) {
+        const Vec2 ray = Vec2::atAngle(90 - turned);
+        addPoint(Vec2{0.5f, 0.5f} + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+    };
+    const int centre = beginShape(region.texture);
+    addPoint({0.5f, 0.5f});
+    addEdgePoint(0);
+    // Eighths of a turn end on the corners and on the middles of the sides.
+    const float sweep = 360 * amount;
+    for (int eighth = 1; 45.0f * static_cast<float>(eighth - 1) < sweep; ++eighth) {
+        addEdgePoint(std::min(45.0f * static_cast<float>(eighth), sweep));
+        addTriangle(centre, centre + eighth, centre + eighth + 1);
+    }
+}
+
+void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
+    if (!isInView(rings.back().rect))
+        return;
+    const float radiusInPixels = (fillMiddle ? rings.back() : rings.front()).radius / pixel();
+    const int stride = radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
+    const int points = 4 * (finestCorner / stride + 1);
+    const Region solid = atlas.solid(list.batches.empty() ? 0 : list.batches.back().texture);
+    const int first = beginShape(solid.texture);
+
+    for (const Contour& ring : rings) {
+        const Rect core = ring.rect.inset(Insets::all(ring.radius));
+        const std::array<Vec2, 4> centres{core.max, Vec2{core.min.x, core.max.y}, core.min, Vec2{core.max.x, core.min.y}};
+        const float height = std::max(ring.rect.size().y, 0.01f);
+        Vec2 from{1, 0};
+        for (const Vec2 centre : centres) {
+            const Vec2 to{-from.y, from.x};
+            for (int i = 0; i <= finestCorner; i += stride) {
+                const Vec2 point = centre + (from * quarterCircle[i].x + to * quarterCircle[i].y) * ring.radius;
+                addVertex(point, solid.uv.min, mix(ring.bottom, ring.top, (point.y - ring.rect.min.y) / height));
+            }
+            from = to;
+        }
+    }
+
+    // Zigzagging across the middle makes far fewer slivers than a fan would.
+    for (int i = 0; fillMiddle && i < points / 2 - 1; ++i) {
+        addTriangle(first + i, first + i + 1, first + points - 1 - i);
+        addTriangle(first + i + 1, first + points - 2 - i, first + points - 1 - i);
+    }
+    for (int inner = first; inner < first + points * (static_cast<int>(rings.size()) - 1); inner += points)
+        for (int i = 0; i < points; ++i) {
+            const int next = (i + 1) % points;
+            addTriangle(inner + i, inner + points + i, inner + points + next);
+            addTriangle(inner + i, inner + points + next, inner + next);
+        }
+}
+
+// Edges are smoothed by fading out over one pixel.
+
+void Painter::roundedRect(const Contour& shape) {
+    if (shape.radius <= 0)
+        return contours({&shape, 1}, true);
+    const Contour edge = withFittingRadius(shape);
+    const float half = std::min(pixel() / 2, edge.radius);
+    contours(std::array{edge.grown(-half), edge.grown(half).faded(0)}, true);
+}
+
+void Painter::roundedFrame(const Contour& outside, float thickness) {
+    const Contour edge = withFittingRadius(outside);
+    const float half = std::min(pixel(), thickness) / 2;
+    contours(std::array{edge.grown(-thickness - half).faded(0), edge.grown(half - thickness), edge.grown(-half),
+                        edge.grown(half).faded(0)},
+             false);
+}
+
+void Painter::softShadow(const Contour& shape, float spread) {
+    const Contour edge = withFittingRadius(shape);
+    const float inwards = std::min(spread / 2, edge.radius);
+    contours(std::array{edge.grown(-inwards), edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
+                        edge.grown(spread).faded(0)},
+             true);
+}
+
+} // namespace zentiq::engine

@@ -1,0 +1,138 @@
+#include "engine/draw/renderer.h"
+
+#include <stdexcept>
+
+namespace zentiq::engine {
+namespace {
+
+constexpr float shareOfMonitor = 0.9f;
+constexpr int smallestWindowSide = 200;
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
+
+SDL_Window* createWindow(const std::optional<Renderer::WindowSpec>& spec) {
+    if (!spec)
+        return SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    Vec2 size = spec->displaySize;
+    if (SDL_Rect monitor; SDL_GetDisplayUsableBounds(0, &monitor) == 0)
+        size = size * std::min({1.0f, shareOfMonitor * static_cast<float>(monitor.w) / size.x,
+                                shareOfMonitor * static_cast<float>(monitor.h) / size.y});
+    // Asking for OpenGL now saves the renderer from making the window a second time.
+    constexpr Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}})
+        if (SDL_Window* window = SDL_CreateWindow(spec->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  static_cast<int>(size.x), static_cast<int>(size.y), flags | kind))
+            return window;
+    return nullptr;
+}
+
+void blendPremultiplied(SDL_Texture* texture) {
+    const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    // The software renderer lacks it, and gets somewhat darker edges.
+    if (SDL_SetTextureBlendMode(texture, mode) != 0)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x), round(rect.max.y) - round(rect.min.y)};
+}
+
+} // namespace
+
+Renderer::VideoSystem::VideoSystem(bool offscreen) {
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (offscreen && !driverChosen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        sdl::fail("No display");
+    // With no display SDL falls back to drawing for nobody.
+    if (!offscreen && !driverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("No display to open a window on");
+    }
+}
+
+Renderer::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Renderer::Renderer(Atlas& atlas, const std::optional<WindowSpec>& spec)
+    : atlas(atlas), video(!spec), window_(createWindow(spec)) {
+    if (!window_)
+        sdl::fail("Cannot open a window");
+    device.reset(SDL_CreateRenderer(window(), -1, spec ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!device)
+        sdl::fail("Cannot draw");
+    if (spec)
+        SDL_SetWindowMinimumSize(window(), smallestWindowSide, smallestWindowSide);
+}
+
+Vec2 Renderer::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::updateTextures() {
+    for (const TextureChange& change : atlas.takeChanges()) {
+        const Bitmap& bitmap = change.bitmap;
+        sdl::Texture& texture = textures[change.texture];
+        if (change.kind == TextureChange::Kind::Create) {
+            texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+            blendPremultiplied(texture.get());
+        } else if (change.kind == TextureChange::Kind::Write) {
+            const SDL_Rect area{change.x, change.y, bitmap.width, bitmap.height};
+            SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+        } else {
+            textures.erase(change.texture);
+        }
+    }
+}
+
+void Renderer::draw(const DrawList& list) {
+    updateTextures();
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
+    SDL_RenderClear(device.get());
+    const Batch end{.firstVertex = static_cast<int>(list.vertices.size()), .firstIndex = static_cast<int>(list.indices.size())};
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const Batch& batch = list.batches[i];
+        const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
+        const SDL_Rect clip = wholePixels(batch.clip);
+        if (SDL_RectEmpty(&clip))
+            continue;
+        SDL_RenderSetClipRect(device.get(), &clip);
+        SDL_RenderGeometry(device.get(), textures[batch.texture].get(),
+                           reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
+                           next.firstVertex - batch.firstVertex, list.indices.data() + batch.firstIndex,
+                           next.firstIndex - batch.firstIndex);
+    }
+}
+
+void Renderer::present(const DrawList& list) {
+    draw(list);
+    SDL_RenderPresent(device.get());
+}
+
+Bitmap Renderer::capture(const DrawList& list, Vec2 pixels) {
+    Bitmap bitmap{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+    const sdl::Texture target(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
+    if (!target || SDL_SetRenderTarget(device.get(), target.get()) != 0)
+        sdl::fail("Cannot draw into a picture");
+    draw(list);
+    bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
+    const int result = SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetRenderTarget(device.get(), nullptr);
+    if (result != 0)
+        sdl::fail("Cannot read the picture back");
+    return bitmap;
+}
+
+} // namespace zentiq::engine

@@ -1,0 +1,79 @@
+#include "engine/draw/sprite_library.h"
+
+#include "engine/base/assets.h"
+#include "engine/base/faults.h"
+#include "engine/draw/sdl.h"
+#include "engine/text/fonts.h"
+
+#include <SDL_image.h>
+
+#include <charconv>
+
+namespace zentiq::engine {
+namespace {
+
+constexpr Vec2 iconSize{72, 72};
+constexpr Vec2 emojiSize{136, 128};
+constexpr float sizesPerOctave = 4;
+/// Small pictures land between pixels, and stay crisp only when drawn from somewhat more than they cover.
+constexpr float smallSide = 160;
+constexpr float smallOversampling = 1.3f;
+constexpr float longestSide = 2400;
+
+float rootAttribute(std::string_view svg, const std::string& name) {
+    const size_t at = svg.find(" " + name + "=\"", svg.find("<svg"));
+    float value = 0;
+    if (at != std::string_view::npos)
+        std::from_chars(svg.data() + at + name.size() + 3, svg.data() + svg.size(), value);
+    if (value <= 0)
+        throw std::runtime_error("An SVG has no " + name);
+    return value;
+}
+
+SpriteSource load(Sprite sprite) {
+    if (sprite.kind != Sprite::Kind::Svg)
+        return {sprite.kind, std::string(sprite.name), sprite.kind == Sprite::Kind::Icon ? iconSize : emojiSize};
+    std::string svg = assets::read("art/" + std::string(sprite.name) + ".svg");
+    const Vec2 size{rootAttribute(svg, "width"), rootAttribute(svg, "height")};
+    return {sprite.kind, std::move(svg), size};
+}
+
+int wholePixels(float length) {
+    return std::max(static_cast<int>(std::lround(length)), 1);
+}
+
+} // namespace
+
+const SpriteSource& SpriteLibrary::source(Sprite sprite) {
+    const auto [entry, isNew] = sources.try_emplace({sprite.kind, std::string(sprite.name)});
+    SpriteSource& source = entry->second;
+    if (isNew)
+        guarded([&] { source = load(sprite); });
+    return source;
+}
+
+const Region& SpriteLibrary::region(const SpriteSource& source, float density) {
+    const float side = std::max(source.size.x, source.size.y);
+    if (side * density < smallSide)
+        density *= smallOversampling;
+    density = std::clamp(density, 4 / side, longestSide / side);
+    // The slack keeps a picture that is shown at just its own size from being rasterised a step larger.
+    const float step = source.kind == Sprite::Kind::Emoji ? 0 : std::ceil(std::log2(density) * sizesPerOctave - 0.2f);
+    const Atlas::Key key{&source, static_cast<int>(step)};
+    if (const Region* known = atlas.find(key))
+        return *known;
+    return atlas.insert(key, rasterise(source, std::exp2(step / sizesPerOctave)));
+}
+
+Bitmap SpriteLibrary::rasterise(const SpriteSource& source, float density) {
+    const Vec2 pixels = source.size * density;
+    switch (source.kind) {
+    case Sprite::Kind::Icon: return fonts.drawIcon(source.content, wholePixels(pixels.y));
+    case Sprite::Kind::Emoji: return fonts.drawEmoji(source.content);
+    case Sprite::Kind::Svg: break;
+    }
+    const sdl::Pointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(source.content.data(), static_cast<int>(source.content.size())));
+    return stream ? sdl::toBitmap(sdl::Surface(IMG_LoadSizedSVG_RW(stream.get(), wholePixels(pixels.x), wholePixels(pixels.y)))) : Bitmap{};
+}
+
+} // namespace zentiq::engine

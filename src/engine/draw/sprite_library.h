@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/sprite.h"
+
+#include <map>
+
+namespace zentiq::engine {
+
+class Fonts;
+
+struct SpriteSource {
+    Sprite::Kind kind = Sprite::Kind::Svg;
+    /// The SVG's text, or the characters that the font draws. Empty when the file is missing.
+    std::string content;
+    /// In canvas units.
+    Vec2 size;
+};
+
+/// Reads sprites and rasterises each at the few sizes it is really shown at.
+class SpriteLibrary {
+public:
+    SpriteLibrary(Fonts& fonts, Atlas& atlas) : fonts(fonts), atlas(atlas) {}
+
+    /// A missing file is reported as a fault, once, and draws nothing.
+    const SpriteSource& source(Sprite sprite);
+    /// The picture with at least `density` pixels to one of its units.
+    const Region& region(const SpriteSource& source, float density);
+    Bitmap rasterise(const SpriteSource& source, float density);
+
+private:
+    Fonts& fonts;
+    Atlas& atlas;
+    std::map<std::pair<Sprite::Kind, std::string>, SpriteSource> sources;
+};
+
+} // namespace zentiq::engine

@@ -1,0 +1,166 @@
+#include "engine/text/fonts.h"
+
+#include "engine/base/utf8.h"
+#include "engine/draw/sdl.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+namespace zentiq::engine {
+namespace {
+
+/// In the order of `Face`.
+constexpr std::array<const char*, 5> fontFiles = {
+    "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
+    "/usr/share/fonts/opentype/mplus/Mplus2-Black.otf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+};
+constexpr int measuringPixels = 1000;
+constexpr float emojiAdvance = 1.2f;
+constexpr float emojiAscent = 0.92f;
+constexpr SDL_Color ink{255, 255, 255, 255};
+
+/// The main face has only some of the simplified characters, and a word must not change its look halfway.
+bool isChinese(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool hasNoWidth(char32_t code) {
+    return code < U' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F);
+}
+
+/// Cuts the clear margin off, and adds what went from the left and the top to `cut`.
+Bitmap trimmed(const Bitmap& bitmap, Vec2& cut) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    auto pixel = bitmap.pixels.begin();
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x, pixel += 4)
+            if (pixel[3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    if (right == 0)
+        return {};
+    Bitmap inked{right - left, bottom - top};
+    for (ptrdiff_t y = top; y < bottom; ++y) {
+        const auto row = bitmap.pixels.begin() + 4 * (y * bitmap.width + left);
+        inked.pixels.insert(inked.pixels.end(), row, row + ptrdiff_t{4} * inked.width);
+    }
+    cut += {static_cast<float>(left), -static_cast<float>(top)};
+    return inked;
+}
+
+/// The fallback face has one thin weight. Smearing it by a pixel or two lets it stand beside the heavy main face.
+void thicken(Bitmap& bitmap, int pixels) {
+    const ptrdiff_t row = ptrdiff_t{4} * bitmap.width;
+    for (int pass = 0; pass < pixels; ++pass)
+        for (const ptrdiff_t step : {ptrdiff_t{4}, row})
+            for (ptrdiff_t alpha = std::ssize(bitmap.pixels) - 1; alpha >= step; alpha -= 4)
+                if (step == row || alpha % row > 3)
+                    bitmap.pixels[alpha] = std::max(bitmap.pixels[alpha], bitmap.pixels[alpha - step]);
+}
+
+} // namespace
+
+struct Fonts::Typeface {
+    sdl::Pointer<TTF_Font, TTF_CloseFont> font;
+    int pixels = 0;
+    int outline = 0;
+
+    /// Each change empties the font's own cache, so none is made needlessly.
+    TTF_Font* at(int wantedPixels, int wantedOutline = 0) {
+        if (std::exchange(outline, wantedOutline) != wantedOutline)
+            TTF_SetFontOutline(font.get(), outline);
+        if (std::exchange(pixels, wantedPixels) != wantedPixels)
+            TTF_SetFontSize(font.get(), pixels);
+        return font.get();
+    }
+};
+
+Fonts::Fonts(Atlas& atlas) : atlas(atlas) {
+    for (const char* file : fontFiles)
+        if (!std::filesystem::exists(file))
+            throw std::runtime_error(std::string("Missing font ") + file);
+    if (TTF_Init() != 0)
+        sdl::fail("Cannot start the font library");
+}
+
+Fonts::~Fonts() {
+    typefaces = {};
+    TTF_Quit();
+}
+
+Fonts::Typeface& Fonts::open(Face face) {
+    auto& typeface = typefaces[static_cast<size_t>(face)];
+    if (!typeface) {
+        TTF_Font* font = TTF_OpenFont(fontFiles[static_cast<size_t>(face)], measuringPixels);
+        if (!font)
+            sdl::fail("Cannot open a font");
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        typeface = std::make_unique<Typeface>(Typeface{{font, {}}, measuringPixels});
+    }
+    return *typeface;
+}
+
+const Glyph& Fonts::glyph(char32_t code, Weight weight) {
+    const uint32_t key = code << 1 | (weight == Weight::Black ? 1 : 0);
+    if (const auto known = glyphs.find(key); known != glyphs.end())
+        return known->second;
+    return glyphs[key] = measure(code, weight == Weight::Black ? Face::Black : Face::Bold);
+}
+
+Glyph Fonts::measure(char32_t code, Face preferred) {
+    if (hasNoWidth(code))
+        return {};
+    for (const Face face : {isChinese(code) ? Face::Fallback : preferred, Face::Fallback, Face::Emoji}) {
+        Typeface& typeface = open(face);
+        if (!TTF_GlyphIsProvided32(typeface.font.get(), code))
+            continue;
+        if (face == Face::Emoji)
+            return {face, code, emojiAdvance, true};
+        int advance = 0;
+        TTF_GlyphMetrics32(typeface.at(measuringPixels), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        return {face, code, static_cast<float>(advance) / measuringPixels, code != U' '};
+    }
+    return measure(U'?', preferred);
+}
+
+const Region& Fonts::region(const Glyph& glyph, int pixels, int outline) {
+    const bool isEmoji = glyph.face == Face::Emoji;
+    const Atlas::Key key{&glyph, isEmoji ? 0 : pixels << 8 | outline};
+    if (const Region* known = atlas.find(key))
+        return *known;
+    if (isEmoji) {
+        Bitmap picture = drawEmoji(utf8::encode({&glyph.code, 1}));
+        const Vec2 bearing{0, picture.size().x / emojiAdvance * emojiAscent};
+        return atlas.insert(key, std::move(picture), bearing);
+    }
+
+    TTF_Font* font = open(glyph.face).at(pixels, outline);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(font, glyph.code, &left, nullptr, nullptr, &top, nullptr);
+    Bitmap picture = sdl::toBitmap(sdl::Surface(TTF_RenderGlyph32_Blended(font, glyph.code, ink)));
+    // The picture is a whole line high, grown where the glyph sticks out and by the outline on every side.
+    Vec2 bearing{static_cast<float>(std::min(left, 0) - outline),
+                 static_cast<float>(std::max(TTF_FontAscent(font) - outline, top - 2 * outline))};
+    if (glyph.face == Face::Fallback)
+        thicken(picture, (pixels + 10) / 28);
+    picture = trimmed(picture, bearing);
+    return atlas.insert(key, std::move(picture), bearing);
+}
+
+Bitmap Fonts::drawIcon(const std::string& name, int pixels) {
+    // The icon font spells each symbol as a ligature of its name.
+    return sdl::toBitmap(sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Icons).at(pixels), name.c_str(), ink)));
+}
+
+Bitmap Fonts::drawEmoji(const std::string& characters) {
+    return sdl::toBitmap(sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Emoji).font.get(), characters.c_str(), ink)));
+}
+
+} // namespace zentiq::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/sprite.h"
+
+#include <string>
+
+union SDL_Event;
+
+namespace zentiq::engine {
+
+class Renderer;
+
+/// Shows the stage in a desktop window, scaled and letterboxed, and runs the main loop. The loop draws only frames
+/// that differ from the last, and sleeps while nothing is due.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    void setIcon(Sprite icon);
+    /// Calls `frame` with the seconds that have passed, until the window is closed, the process is asked to end or
+    /// `close` is called.
+    void run(const std::function<void(double)>& frame);
+    void close() { open = false; }
+
+    /// Minimised (true) and restored (false).
+    Callback<bool> onHidden;
+    Callback<> onLowMemory;
+
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    void sleep(double seconds);
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void setHidden(bool isHidden);
+    void draw();
+    Rect viewport() const;
+    Vec2 toCanvas(int x, int y) const;
+
+    Renderer& renderer;
+    DrawList shown;
+    DrawList next;
+    bool open = true;
+    bool hidden = false;
+    bool exposed = true;
+    int framesDrawn_ = 0;
+};
+
+} // namespace zentiq::engine
