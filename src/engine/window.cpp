@@ -98,7 +98,8 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input.post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, toCanvas(event.button.x, event.button.y)});
+            input.post(
+                {event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, toCanvas(event.button.x, event.button.y)});
         return;
     default: return;
     }
@@ -141,7 +142,8 @@ Rect Window::viewport() const {
 Vec2 Window::toCanvas(int x, int y) const {
     int width = 1;
     SDL_GetWindowSize(renderer.window(), &width, nullptr);
-    const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)} * (renderer.outputSize().x / static_cast<float>(width));
+    const Vec2 pixel =
+        Vec2{static_cast<float>(x), static_cast<float>(y)} * (renderer.outputSize().x / static_cast<float>(width));
     const Rect view = viewport();
     return stage().toCanvas((pixel - view.min) * (stage().displaySize().y / view.size().y));
 }

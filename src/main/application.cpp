@@ -1,9 +1,11 @@
 #include "main/application.h"
 
 #include "engine/runtime.h"
+#include "engine/scene/stage.h"
 #include "main/device_services.h"
 #include "main/game_services.h"
 #include "main/outside_services.h"
+#include "main/scenes.h"
 #include "platform/standin/virtual_clock.h"
 
 namespace zentiq {
@@ -14,11 +16,14 @@ constexpr double realSecondsPerRequest = 2;
 } // namespace
 
 struct Application::Parts {
-    explicit Parts(const LaunchOptions& options) : options(options), device(options) {}
+    explicit Parts(const LaunchOptions& options)
+        : options(options), device(options),
+          stage({static_cast<float>(options.displaySize.width), static_cast<float>(options.displaySize.height)}) {}
 
     LaunchOptions options;
     engine::Runtime runtime;
     DeviceServices device;
+    Stage stage;
     OutsideServices outside;
     std::unique_ptr<GameServices> game;
     bool hasQuit = false;
@@ -26,12 +31,15 @@ struct Application::Parts {
 
 Application::Application(const LaunchOptions& options) : parts(std::make_unique<Parts>(options)) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    parts->stage.unloadScene();
+}
 
 void Application::launch() {
     if (launched())
         return;
     parts->game = std::make_unique<GameServices>();
+    addScenes(parts->stage);
 }
 
 bool Application::launched() const {
@@ -43,8 +51,7 @@ void Application::frame(double seconds) {
         parts->device.curl.waitForReplies(realSecondsPerRequest);
         standIn<platform::VirtualClock>().advance(seconds);
     }
-    parts->runtime.mainQueue.drain();
-    parts->runtime.timeline.advance(seconds);
+    parts->stage.frame(seconds);
 }
 
 bool Application::quitRequested() const {

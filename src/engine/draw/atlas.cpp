@@ -26,7 +26,8 @@ Bitmap withGutter(const Bitmap& bitmap) {
     Bitmap padded{bitmap.width + 2, bitmap.height + 2};
     padded.pixels.resize(size_t{4} * padded.width * padded.height);
     for (size_t y = 0; y < static_cast<size_t>(bitmap.height) && bitmap.width > 0; ++y)
-        std::memcpy(&padded.pixels[4 * ((y + 1) * padded.width + 1)], &bitmap.pixels[4 * y * bitmap.width], size_t{4} * bitmap.width);
+        std::memcpy(&padded.pixels[4 * ((y + 1) * padded.width + 1)], &bitmap.pixels[4 * y * bitmap.width],
+                    size_t{4} * bitmap.width);
     return padded;
 }
 
@@ -72,7 +73,9 @@ std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
     }
     const int x = std::exchange(shelf->used, shelf->used + width);
     changes.push_back({.texture = page.texture, .x = x, .y = shelf->y, .bitmap = withGutter(bitmap)});
-    return Region{page.texture, {toUv(x + 1, shelf->y + 1), toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height)}, bitmap.size()};
+    return Region{page.texture,
+                  {toUv(x + 1, shelf->y + 1), toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height)},
+                  bitmap.size()};
 }
 
 Atlas::Page& Atlas::addPage() {

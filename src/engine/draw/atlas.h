@@ -4,8 +4,8 @@
 #include "engine/draw/draw_list.h"
 
 #include <memory>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 namespace zentiq::engine {
 

@@ -39,8 +39,8 @@ bool isWholeSmallJpg(std::string_view bytes) {
 
 template <class Save>
 std::string encode(const Bitmap& bitmap, Save save) {
-    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                                                  bitmap.height, 32, bitmap.width * 4,
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
+                                                                  bitmap.width, bitmap.height, 32, bitmap.width * 4,
                                                                   SDL_PIXELFORMAT_RGBA32));
     // Noise does not compress, and the headers come on top.
     std::string bytes(bitmap.pixels.size() + bitmap.pixels.size() / 8 + 4096, '\0');
@@ -61,7 +61,8 @@ Bitmap sdl::toBitmap(Surface surface) {
     const auto rowBytes = static_cast<size_t>(surface->w) * 4;
     Bitmap bitmap{surface->w, surface->h, std::vector<uint8_t>(rowBytes * surface->h)};
     for (ptrdiff_t y = 0; y < surface->h; ++y)
-        std::memcpy(bitmap.pixels.data() + y * rowBytes, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, rowBytes);
+        std::memcpy(bitmap.pixels.data() + y * rowBytes, static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                    rowBytes);
     return bitmap;
 }
 
@@ -72,7 +73,8 @@ void sdl::fail(std::string_view what) {
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
     if (!isWholeSmallPng(bytes) && !isWholeSmallJpg(bytes))
         return std::nullopt;
-    Bitmap bitmap = sdl::toBitmap(sdl::Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+    Bitmap bitmap =
+        sdl::toBitmap(sdl::Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
     return bitmap.empty() ? std::nullopt : std::optional(std::move(bitmap));
 }
 

@@ -56,7 +56,11 @@ bool Painter::isNearView(const Rect& rect) const {
 float Painter::density() const {
     const Vec2 zoom = state.toPixels.scale() / pixelsPerUnit;
     const float scale = std::max(zoom.x, zoom.y);
-    return pixelsPerUnit * (scale < 0.45f ? 0.45f : scale < 0.72f ? 0.72f : scale < 1.2f ? 1 : scale < 1.8f ? 1.5f : 2.5f);
+    return pixelsPerUnit * (scale < 0.45f   ? 0.45f
+                            : scale < 0.72f ? 0.72f
+                            : scale < 1.2f  ? 1
+                            : scale < 1.8f  ? 1.5f
+                                            : 2.5f);
 }
 
 float Painter::pixel() const {
@@ -73,7 +77,8 @@ int Painter::beginShape(TextureId texture) {
 void Painter::addVertex(Vec2 position, Vec2 uv, Color color) {
     const float alpha = std::min(color.a, 1.0f) * state.alpha;
     list.vertices.push_back({state.toPixels(position),
-                             {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha), toByte(state.additive ? 0 : alpha)},
+                             {toByte(color.r * alpha), toByte(color.g * alpha), toByte(color.b * alpha),
+                              toByte(state.additive ? 0 : alpha)},
                              uv});
 }
 
@@ -130,7 +135,8 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
 
     for (const Contour& ring : rings) {
         const Rect core = ring.rect.inset(Insets::all(ring.radius));
-        const std::array<Vec2, 4> centres{core.max, Vec2{core.min.x, core.max.y}, core.min, Vec2{core.max.x, core.min.y}};
+        const std::array<Vec2, 4> centres{core.max, Vec2{core.min.x, core.max.y}, core.min,
+                                          Vec2{core.max.x, core.min.y}};
         const float height = std::max(ring.rect.size().y, 0.01f);
         Vec2 from{1, 0};
         for (const Vec2 centre : centres) {
@@ -177,8 +183,8 @@ void Painter::roundedFrame(const Contour& outside, float thickness) {
 void Painter::softShadow(const Contour& shape, float spread) {
     const Contour edge = withFittingRadius(shape);
     const float inwards = std::min(spread / 2, edge.radius);
-    contours(std::array{edge.grown(-inwards), edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
-                        edge.grown(spread).faded(0)},
+    contours(std::array{edge.grown(-inwards), edge.grown(spread * 0.2f).faded(0.4f),
+                        edge.grown(spread * 0.6f).faded(0.1f), edge.grown(spread).faded(0)},
              true);
 }
 

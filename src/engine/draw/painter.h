@@ -17,8 +17,12 @@ public:
         Color top;
         Color bottom = top;
 
-        Contour grown(float by) const { return {rect.inset(Insets::all(-by)), std::max(radius + by, 0.0f), top, bottom}; }
-        Contour faded(float alpha) const { return {rect, radius, top.withAlpha(top.a * alpha), bottom.withAlpha(bottom.a * alpha)}; }
+        Contour grown(float by) const {
+            return {rect.inset(Insets::all(-by)), std::max(radius + by, 0.0f), top, bottom};
+        }
+        Contour faded(float alpha) const {
+            return {rect, radius, top.withAlpha(top.a * alpha), bottom.withAlpha(bottom.a * alpha)};
+        }
     };
 
     /// Enters a child's space, until it goes out of scope.

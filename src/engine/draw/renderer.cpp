@@ -37,7 +37,8 @@ void blendPremultiplied(SDL_Texture* texture) {
 
 SDL_Rect wholePixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x), round(rect.max.y) - round(rect.min.y)};
+    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+            round(rect.max.y) - round(rect.min.y)};
 }
 
 } // namespace
@@ -85,7 +86,8 @@ void Renderer::updateTextures() {
         const Bitmap& bitmap = change.bitmap;
         sdl::Texture& texture = textures[change.texture];
         if (change.kind == TextureChange::Kind::Create) {
-            texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+            texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            bitmap.width, bitmap.height));
             blendPremultiplied(texture.get());
         } else if (change.kind == TextureChange::Kind::Write) {
             const SDL_Rect area{change.x, change.y, bitmap.width, bitmap.height};
@@ -101,7 +103,8 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
-    const Batch end{.firstVertex = static_cast<int>(list.vertices.size()), .firstIndex = static_cast<int>(list.indices.size())};
+    const Batch end{.firstVertex = static_cast<int>(list.vertices.size()),
+                    .firstIndex = static_cast<int>(list.indices.size())};
     for (size_t i = 0; i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
         const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
@@ -123,12 +126,14 @@ void Renderer::present(const DrawList& list) {
 
 Bitmap Renderer::capture(const DrawList& list, Vec2 pixels) {
     Bitmap bitmap{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
-    const sdl::Texture target(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
+    const sdl::Texture target(
+        SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
     if (!target || SDL_SetRenderTarget(device.get(), target.get()) != 0)
         sdl::fail("Cannot draw into a picture");
     draw(list);
     bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
-    const int result = SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+    const int result =
+        SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
     SDL_SetRenderTarget(device.get(), nullptr);
     if (result != 0)
         sdl::fail("Cannot read the picture back");

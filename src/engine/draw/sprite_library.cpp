@@ -72,8 +72,11 @@ Bitmap SpriteLibrary::rasterise(const SpriteSource& source, float density) {
     case Sprite::Kind::Emoji: return fonts.drawEmoji(source.content);
     case Sprite::Kind::Svg: break;
     }
-    const sdl::Pointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(source.content.data(), static_cast<int>(source.content.size())));
-    return stream ? sdl::toBitmap(sdl::Surface(IMG_LoadSizedSVG_RW(stream.get(), wholePixels(pixels.x), wholePixels(pixels.y)))) : Bitmap{};
+    const sdl::Pointer<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(source.content.data(), static_cast<int>(source.content.size())));
+    return stream ? sdl::toBitmap(
+                        sdl::Surface(IMG_LoadSizedSVG_RW(stream.get(), wholePixels(pixels.x), wholePixels(pixels.y))))
+                  : Bitmap{};
 }
 
 } // namespace zentiq::engine

@@ -63,7 +63,8 @@ float Arranger::contentLength(int axis) const {
 }
 
 void Arranger::stretchChildren(int axis) const {
-    const auto filling = std::ranges::count_if(node.children_, [&](const auto& c) { return flows(*c) && fills(*c, axis); });
+    const auto filling =
+        std::ranges::count_if(node.children_, [&](const auto& c) { return flows(*c) && fills(*c, axis); });
     float share = innerBox().size()[axis];
     if (flowsAlong(axis) && filling > 0)
         share = (share - lineLength(axis, false)) / static_cast<float>(filling);

@@ -153,7 +153,9 @@ Tween& Tween::change(double seconds, std::function<Apply(Node&)> begin) {
 template <class Value, class Get, class Set>
 Tween& Tween::changeTo(Value to, double seconds, Get get, Set set) {
     return change(seconds, [=](Node& node) {
-        return [&node, from = Value(std::invoke(get, node)), to, set](float t) { std::invoke(set, node, mix(from, to, t)); };
+        return [&node, from = Value(std::invoke(get, node)), to, set](float t) {
+            std::invoke(set, node, mix(from, to, t));
+        };
     });
 }
 

@@ -56,7 +56,8 @@ Rect Image::pictureRect() const {
         return box;
     const Vec2 picture = pictureSize();
     const Vec2 zoom{box.size().x / picture.x, box.size().y / picture.y};
-    return Rect::around(box.centre(), picture * (fit == Fit::Cover ? std::max(zoom.x, zoom.y) : std::min(zoom.x, zoom.y)));
+    return Rect::around(box.centre(),
+                        picture * (fit == Fit::Cover ? std::max(zoom.x, zoom.y) : std::min(zoom.x, zoom.y)));
 }
 
 void Image::paint(Painter& painter) const {

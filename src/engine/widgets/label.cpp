@@ -32,13 +32,16 @@ void paintGlyphs(Painter& painter, const TextLayout& text, Vec2 corner, Color co
             continue;
         if (std::exchange(lastSize, placed.size) != placed.size || pixels == 0)
             pixels = rasterSize(placed.size * density);
-        const Region& region = fonts.region(*placed.glyph, pixels, static_cast<int>(std::ceil(outline * static_cast<float>(pixels))));
+        const Region& region =
+            fonts.region(*placed.glyph, pixels, static_cast<int>(std::ceil(outline * static_cast<float>(pixels))));
         if (region.pixels.x <= 0)
             continue;
-        const float unit = isEmoji ? placed.size * placed.glyph->advance / region.pixels.x : placed.size / static_cast<float>(pixels);
+        const float unit =
+            isEmoji ? placed.size * placed.glyph->advance / region.pixels.x : placed.size / static_cast<float>(pixels);
         const Vec2 topLeft = corner + placed.pen + region.bearing * unit;
         const Vec2 size = region.pixels * unit;
-        painter.image(region, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, isEmoji ? white.withAlpha(color.a) : color);
+        painter.image(region, {{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}},
+                      isEmoji ? white.withAlpha(color.a) : color);
     }
 }
 

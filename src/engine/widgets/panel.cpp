@@ -25,14 +25,16 @@ void Panel::paint(Painter& painter) const {
 
     if (style_.shadow > 0) {
         const Vec2 drop{0, -style_.shadow / 3};
-        painter.softShadow({{box.min + drop, box.max + drop}, style_.radius, black.withAlpha(shadowAlpha * fill.a)}, style_.shadow);
+        painter.softShadow({{box.min + drop, box.max + drop}, style_.radius, black.withAlpha(shadowAlpha * fill.a)},
+                           style_.shadow);
     }
     if (style_.lip > 0)
         painter.roundedRect({box, style_.radius, fill.darker(lipDarkness)});
     const Rect face = box.inset({.bottom = style_.lip});
     painter.roundedRect({face, style_.radius, fill.lighter(style_.sheen), fill});
     if (style_.border > 0)
-        painter.roundedFrame({face, style_.radius, style_.borderColor.withAlpha(style_.borderColor.a * fill.a)}, style_.border);
+        painter.roundedFrame({face, style_.radius, style_.borderColor.withAlpha(style_.borderColor.a * fill.a)},
+                             style_.border);
 }
 
 void CutoutMask::setHole(const Rect& rect, float radius) {

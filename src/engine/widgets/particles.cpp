@@ -34,15 +34,17 @@ void paintParticle(Painter& painter, const Emitter& emitter, const Region& regio
     const float coasted = emitter.drag > 0 ? (1 - std::exp(-emitter.drag * age)) / emitter.drag : age;
     const float fallen = emitter.gravity * (emitter.drag > 0 ? (age - coasted) / emitter.drag : age * age / 2);
 
-    const float width = dice.roll(emitter.size) * mix(1, emitter.endScale, progress) * std::min(age / growingSeconds, 1.0f);
+    const float width =
+        dice.roll(emitter.size) * mix(1, emitter.endScale, progress) * std::min(age / growingSeconds, 1.0f);
     const float spin = dice.roll(emitter.spin);
     const Vec2 right = Vec2::atAngle(spin * (age + 1));
     const float flatness = std::cos(radians(dice.roll(emitter.tumble) * age));
     if (!emitter.colors.empty())
         tint = tint * emitter.colors[static_cast<size_t>(dice.roll({0, 1000})) % emitter.colors.size()];
 
-    const Painter::Scope scope(painter, {right, Vec2{-right.y, right.x} * flatness, birthplace + velocity * coasted - Vec2{0, fallen}},
-                               (1 - progress) / fadingShare);
+    const Painter::Scope scope(
+        painter, {right, Vec2{-right.y, right.x} * flatness, birthplace + velocity * coasted - Vec2{0, fallen}},
+        (1 - progress) / fadingShare);
     painter.setAdditive(emitter.additive);
     painter.image(region, Rect::around({}, {width, width * region.pixels.y / region.pixels.x}), tint);
 }

@@ -1,0 +1,19 @@
+#include "main/scenes.h"
+
+#include "app/common.h"
+
+namespace zentiq {
+namespace {
+
+template <class T>
+std::unique_ptr<Scene> make() {
+    return std::make_unique<T>();
+}
+
+} // namespace
+
+void addScenes(Stage& stage) {
+    stage.addScene("Home", make<Scene>);
+}
+
+} // namespace zentiq
