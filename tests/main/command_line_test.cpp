@@ -17,15 +17,17 @@ using Arguments = std::vector<std::string>;
 class CommandLineTest : public testing::Test {
 protected:
     /// Starts the platform as the driver would, calls `whileRunning` and gives the exit status.
-    int drive(const Arguments& arguments, const std::function<void()>& whileRunning = [] {}) {
+    int drive(
+        const Arguments& arguments, const std::function<void()>& whileRunning = [] {}) {
         std::vector<const char*> argv{"zentiq-drive"};
         for (const std::string& each : arguments)
             argv.push_back(each.c_str());
         testing::internal::CaptureStderr();
-        const int status = runProgram(Program::Driver, static_cast<int>(argv.size()), argv.data(), [&](const LaunchOptions& options) {
-            const Application application(options);
-            whileRunning();
-        });
+        const int status =
+            runProgram(Program::Driver, static_cast<int>(argv.size()), argv.data(), [&](const LaunchOptions& options) {
+                const Application application(options);
+                whileRunning();
+            });
         complaint = testing::internal::GetCapturedStderr();
         return status;
     }
@@ -44,7 +46,7 @@ TEST_F(CommandLineTest, OptionsReachThePlatformAndOneSeedGivesOneRun) {
     const std::string settings = fileWith("ipad.json", R"({"deviceModel": "iPad13,1"})");
     std::vector<std::string> ids;
     for (const char* seed : {"5", "5", "6"}) {
-        const Arguments arguments{"--data-dir", data,        "--settings", settings, "--size",
+        const Arguments arguments{"--data-dir", data,     "--settings", settings, "--size",
                                   "1536x2048",  "--seed", seed,         "--now",  "2030-01-02 03:04:05"};
         EXPECT_EQ(0, drive(arguments, [&] {
                       EXPECT_TRUE(platform::Device::instance().isIPad());
@@ -54,7 +56,8 @@ TEST_F(CommandLineTest, OptionsReachThePlatformAndOneSeedGivesOneRun) {
                       ids.push_back(platform::Random::instance().guid());
                   }));
     }
-    EXPECT_THAT(ids.at(0), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(ids.at(0),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_EQ(ids.at(0), ids.at(1));
     EXPECT_NE(ids.at(0), ids.at(2));
 }

@@ -17,7 +17,8 @@ protected:
         ::tzset();
     }
 
-    std::optional<std::string> homeZone = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    std::optional<std::string> homeZone =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 TEST_F(DateTimeTest, AStoredLocalTimeKeepsItsInstantAndAParsedOneItsReading) {

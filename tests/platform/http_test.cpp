@@ -11,7 +11,8 @@ using Outcome = HttpResponse::Outcome;
 class HttpTest : public PlatformTest {
 protected:
     void send(HttpRequest request) {
-        Http::instance().send(std::move(request), {&owner, [this](const HttpResponse& reply) { replies.push_back(reply); }});
+        Http::instance().send(std::move(request),
+                              {&owner, [this](const HttpResponse& reply) { replies.push_back(reply); }});
     }
 
     HttpResponse fetch(HttpRequest request) {
@@ -53,8 +54,8 @@ TEST_F(HttpTest, AnErrorStatusIsStillAReply) {
 
 TEST_F(HttpTest, RefusedHugeAndLocalAddressesFail) {
     server.replyWith(std::string(9 << 20, ' '));
-    for (const std::string& url : std::vector<std::string>{LoopbackServer::deadUrl(), server.url(), "file:///etc/passwd",
-                                                           "https://api.example.com/", ""}) {
+    for (const std::string& url : std::vector<std::string>{LoopbackServer::deadUrl(), server.url(),
+                                                           "file:///etc/passwd", "https://api.example.com/", ""}) {
         const HttpResponse reply = fetch({.url = url});
         EXPECT_EQ(reply.outcome, Outcome::Error) << url;
         EXPECT_TRUE(reply.body.empty()) << url;

@@ -18,7 +18,8 @@ TEST_F(LinksTest, OnlyWebMailStoreAndSocialLinksOpen) {
         EXPECT_FALSE(Links::instance().open(url)) << url;
     EXPECT_TRUE(events("open").empty());
 
-    for (const char* url : {"HTTPS://example.com", "mailto:a@example.com?subject=a%20b", "market://details?id=a", "fb://page/1"}) {
+    for (const char* url :
+         {"HTTPS://example.com", "mailto:a@example.com?subject=a%20b", "market://details?id=a", "fb://page/1"}) {
         ASSERT_TRUE(Links::instance().open(url)) << url;
         EXPECT_EQ(events("open").back().params["url"].asString(), url);
     }

@@ -1,6 +1,6 @@
 #include "platform/desktop/data_folder.h"
-#include "platform/key_storage.h"
 #include "platform/desktop/sqlite_preferences.h"
+#include "platform/key_storage.h"
 #include "support/game_test.h"
 
 #include <sys/resource.h>

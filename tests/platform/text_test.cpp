@@ -59,7 +59,8 @@ TEST(Json, RefusesMalformedAndBottomlessText) {
 }
 
 TEST(Json, ReadsNumbersLenientlyButNeverWrongly) {
-    const Json json = Json::parse(R"([7, "7", 7.0, 7.5, "x", null, [7], 4294967303, 18446744073709551615, 1e300])").value();
+    const Json json =
+        Json::parse(R"([7, "7", 7.0, 7.5, "x", null, [7], 4294967303, 18446744073709551615, 1e300])").value();
     for (size_t i = 0; i <= json.size(); ++i)
         EXPECT_EQ(json[i].asInt(-1), i < 3 ? 7 : -1) << i;
     EXPECT_EQ(json["no"][3]["such"].asString("fallback"), "fallback");

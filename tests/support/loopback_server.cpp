@@ -18,11 +18,13 @@ std::vector<platform::FormField> decodeForm(const std::string& body) {
     std::vector<platform::FormField> fields;
     for (const std::string& pair : platform::split(body, '&'))
         if (const auto sides = platform::split(pair, '='); sides.size() == 2)
-            fields.push_back({httplib::detail::decode_url(sides[0], true), httplib::detail::decode_url(sides[1], true)});
+            fields.push_back(
+                {httplib::detail::decode_url(sides[0], true), httplib::detail::decode_url(sides[1], true)});
     return fields;
 }
 
-void readContent(const httplib::Request& incoming, const httplib::ContentReader& read, LoopbackServer::Request& request) {
+void readContent(const httplib::Request& incoming, const httplib::ContentReader& read,
+                 LoopbackServer::Request& request) {
     const bool multipart = incoming.is_multipart_form_data();
     const auto append = [&](const char* bytes, size_t count) {
         (multipart ? request.fields.back().value : request.body).append(bytes, count);
@@ -71,7 +73,9 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
     // A connection left open would hold up the destructor.
     server.set_keep_alive_max_count(1);
     server.Get(".*", [this](const auto& request, auto& response) { state->answer(request, response, nullptr); });
-    server.Post(".*", [this](const auto& request, auto& response, const auto& read) { state->answer(request, response, &read); });
+    server.Post(".*", [this](const auto& request, auto& response, const auto& read) {
+        state->answer(request, response, &read);
+    });
     state->port = server.bind_to_any_port(host);
     if (state->port < 0)
         throw std::runtime_error("Cannot listen on the loopback address");
