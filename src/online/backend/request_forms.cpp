@@ -69,7 +69,7 @@ std::optional<HttpRequest> uploadForm(std::string_view path, std::string_view ba
     HttpRequest form{.kind = HttpRequest::Kind::Multipart, .url = Constants::VESKContentServer()};
     add(form, "action", "upload");
     add(form, "file", "file");
-    form.fields.push_back({"file", picture->encodePng(), std::string(baseName) + ".png", "image/png"});
+    form.fields.push_back({"file", picture->toPng(), std::string(baseName) + ".png", "image/png"});
     if (globals().userProfile)
         add(form, "userId", profile().userId);
     return form;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/apple_sign_in.h"
+#include "platform/standin/remote_service.h"
+
+namespace zentiq::platform {
+
+/// Sign in with Apple for one local account, on a device that is set to be iOS. An authorisation lasts across launches.
+class AppleSignInStandIn : public AppleSignIn, public RemoteService {
+public:
+    static constexpr auto accountId = "000001.local.account";
+    static constexpr auto accountName = "Local Player";
+
+    bool isSupported() const override;
+    void signIn(SignInCallback onDone) override;
+    void getCredentialState(const std::string& user, StateCallback onState) override;
+    void setCredentialsRevokedCallback(engine::Callback<> callback) override { onRevoked = std::move(callback); }
+
+    /// What the player would do in the device's settings.
+    void revoke();
+
+private:
+    engine::Callback<> onRevoked;
+};
+
+} // namespace zentiq::platform
