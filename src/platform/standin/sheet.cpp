@@ -69,7 +69,7 @@ Build<Panel> card(Node& root, Sheet sheet) {
 Node& showSheet(Sheet sheet) {
     Node& root = stage().overlay().adopt(ui::panel({.color = black.withAlpha(dimAlpha)}).fill().catchesPointer());
     Node& shown = root.adopt(card(root, std::move(sheet)).at(0, -slideDistance));
-    shown.tween().moveY(0, slideSeconds).ease(Ease::OutQuad);
+    shown.tween().moveY(0, slideSeconds).ease(ease::outQuad);
     return root;
 }
 

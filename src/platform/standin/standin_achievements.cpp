@@ -1,4 +1,4 @@
-#include "platform/standin/achievements.h"
+#include "platform/standin/standin_achievements.h"
 
 #include "platform/standin/sheet.h"
 
@@ -6,13 +6,13 @@
 
 namespace zentiq::platform {
 
-void AchievementsStandIn::reportProgress(const std::string& id, double progress, engine::Callback<bool> onDone) {
-    if (conduct == Conduct::Answer)
-        reported[id] = std::clamp(progress, reported[id], 100.0);
-    respond(onDone);
+void StandinAchievements::reportProgress(const std::string& id, double progress, engine::Callback<bool> onDone) {
+    if (!manner.fails)
+        reported[id] = std::max(progress, reported[id]);
+    notifier.answer(manner, [onDone](bool fails) { onDone(!fails); });
 }
 
-void AchievementsStandIn::showAchievements() {
+void StandinAchievements::showAchievements() {
     std::string text = "This build reports to no game service.";
     for (const auto& [id, progress] : reported)
         text += fmt::format("\n{}: {:.0f}%", id, progress);

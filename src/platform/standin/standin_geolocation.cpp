@@ -1,16 +1,16 @@
-#include "platform/standin/geolocation.h"
+#include "platform/standin/standin_geolocation.h"
 
 #include "platform/settings.h"
 
 namespace zentiq::platform {
 
-GeolocationStandIn::GeolocationStandIn(std::string_view localeCountry)
+StandinGeolocation::StandinGeolocation(std::string_view localeCountry)
     : country(settings().text("standInCountry")), region(settings().text("standInRegion")) {
     if (country.empty())
         country = localeCountry.empty() ? "United States" : localeCountry;
 }
 
-std::string GeolocationStandIn::answer(const HttpRequest&) {
+std::string StandinGeolocation::answer(const HttpRequest&) {
     return Json::object({{"country", country}, {"regionName", region}}).dump();
 }
 

@@ -1,4 +1,4 @@
-#include "platform/standin/social_login.h"
+#include "platform/standin/standin_social_login.h"
 
 #include "engine/draw/bitmap.h"
 #include "platform/files.h"
@@ -40,23 +40,23 @@ std::string profilePicture() {
 
 } // namespace
 
-SocialLoginStandIn::SocialLoginStandIn() : tokens(settings().text("standInSocialKey")) {
+StandinSocialLogin::StandinSocialLogin() : tokens(settings().text("standInSocialKey")) {
     if (const auto stored = Files::instance().read(loginFile))
         granted = split(*stored, ',');
 }
 
 // The sheets are drawn by the game, so it is never hidden behind them.
-void SocialLoginStandIn::init(Callback<> onComplete, Callback<bool>) {
-    respond([this, onComplete](bool worked) {
-        initialized = worked;
+void StandinSocialLogin::init(Callback<> onComplete, Callback<bool>) {
+    notifier.answer(manner, [this, onComplete](bool fails) {
+        initialized = !fails;
         onComplete();
     });
 }
 
-void SocialLoginStandIn::logInWithReadPermissions(std::vector<std::string> permissions, Callback<> onDone) {
+void StandinSocialLogin::logInWithReadPermissions(std::vector<std::string> permissions, Callback<> onDone) {
     const auto finish = [this, permissions, onDone] {
-        respond([this, permissions, onDone](bool worked) {
-            if (worked)
+        notifier.answer(manner, [this, permissions, onDone](bool fails) {
+            if (!fails)
                 grant(permissions);
             onDone();
         });
@@ -71,7 +71,7 @@ void SocialLoginStandIn::logInWithReadPermissions(std::vector<std::string> permi
                .cancel = {"onSocialLoginCancel", "Cancel", onDone}});
 }
 
-void SocialLoginStandIn::grant(const std::vector<std::string>& permissions) {
+void StandinSocialLogin::grant(const std::vector<std::string>& permissions) {
     if (!granted)
         granted.emplace();
     for (const auto& permission : permissions)
@@ -80,25 +80,25 @@ void SocialLoginStandIn::grant(const std::vector<std::string>& permissions) {
     Files::instance().write(loginFile, join(*granted, ","));
 }
 
-void SocialLoginStandIn::logOut() {
+void StandinSocialLogin::logOut() {
     granted.reset();
     Files::instance().remove(loginFile);
 }
 
-std::optional<AccessToken> SocialLoginStandIn::accessToken() const {
+std::optional<AccessToken> StandinSocialLogin::accessToken() const {
     if (!granted)
         return std::nullopt;
     return AccessToken{accountId, tokens.issue(accountId), *granted, "never"};
 }
 
-void SocialLoginStandIn::graph(const std::string& query, Callback<const GraphResult&> onResult) {
-    respond([this, query, onResult](bool worked) {
-        const bool reached = worked && Network::instance().reachable();
+void StandinSocialLogin::graph(const std::string& query, Callback<const GraphResult&> onResult) {
+    notifier.answer(manner, [this, query, onResult](bool fails) {
+        const bool reached = !fails && Network::instance().reachable();
         onResult(reached ? scriptedGraph.value_or(answer(query)) : GraphResult{.error = "The network did not answer"});
     });
 }
 
-GraphResult SocialLoginStandIn::answer(std::string_view query) const {
+GraphResult StandinSocialLogin::answer(std::string_view query) const {
     if (query.starts_with('/'))
         query.remove_prefix(1);
     const auto path = query.substr(0, query.find('?'));
@@ -113,7 +113,7 @@ GraphResult SocialLoginStandIn::answer(std::string_view query) const {
     return {.error = "There is nothing at that path"};
 }
 
-void SocialLoginStandIn::shareLink(const std::string& url, Callback<const std::string&> onResult) {
+void StandinSocialLogin::shareLink(const std::string& url, Callback<const std::string&> onResult) {
     Journal::instance().record("share", "facebookLink", Json::object({{"url", url}}));
     showSheet({.icon = engine::Sprite::icon("link"),
                .title = "Share a link",

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "platform/social_login.h"
-#include "platform/standin/remote_service.h"
+#include "platform/standin/notifier.h"
 #include "platform/standin/social_tokens.h"
 
 namespace zentiq::platform {
 
 /// A social network of one local account, which has no password and no friends. A login lasts across launches.
-class SocialLoginStandIn : public SocialLogin, public RemoteService {
+class StandinSocialLogin : public SocialLogin, engine::Owner {
 public:
     static constexpr auto accountId = "100000000000001";
     static constexpr auto accountName = "Local Player";
 
-    SocialLoginStandIn();
+    StandinSocialLogin();
 
     void init(engine::Callback<> onComplete, engine::Callback<bool> onHideApp) override;
     bool isInitialized() const override { return initialized; }
@@ -28,12 +28,14 @@ public:
     /// Logs in with no sheet, as a tap on its button does.
     void grant(const std::vector<std::string>& permissions);
 
+    Notifier::Manner manner;
     /// While set, the answer to every graph query.
     std::optional<GraphResult> scriptedGraph;
 
 private:
     GraphResult answer(std::string_view query) const;
 
+    Notifier notifier;
     SocialTokens tokens;
     bool initialized = false;
     /// Nothing while logged out.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/standin/remote_service.h"
+#include "platform/standin/web_service.h"
 
 namespace zentiq::platform {
 
 /// Places the player in the country of the system's locale, unless the settings name another.
-class GeolocationStandIn : public WebService {
+class StandinGeolocation : public WebService {
 public:
     /// `localeCountry` is an English name, or empty when the locale has none.
-    explicit GeolocationStandIn(std::string_view localeCountry);
+    explicit StandinGeolocation(std::string_view localeCountry);
 
     std::string country;
     std::string region;

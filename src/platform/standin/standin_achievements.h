@@ -1,19 +1,22 @@
 #pragma once
 
 #include "platform/achievements.h"
-#include "platform/standin/remote_service.h"
+#include "platform/standin/notifier.h"
 
 #include <map>
 
 namespace zentiq::platform {
 
 /// Remembers the progress reported in this run, and lists it on a sheet.
-class AchievementsStandIn : public Achievements, public RemoteService {
+class StandinAchievements : public Achievements {
 public:
     void reportProgress(const std::string& id, double progress, engine::Callback<bool> onDone) override;
     void showAchievements() override;
 
+    Notifier::Manner manner;
+
 private:
+    Notifier notifier;
     std::map<std::string, double> reported;
 };
 

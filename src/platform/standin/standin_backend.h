@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/standin/backend/backend_server.h"
-#include "platform/standin/remote_service.h"
+#include "platform/standin/web_service.h"
 
 namespace zentiq::platform {
 
 /// The backend and its content server inside the process, with their database in the data folder.
-class BackendStandIn : public WebService {
+class StandinBackend : public WebService {
 public:
-    BackendStandIn();
+    StandinBackend();
 
     BackendServer server;
 

@@ -1,4 +1,4 @@
-#include "platform/standin/apple_sign_in.h"
+#include "platform/standin/standin_apple_sign_in.h"
 
 #include "platform/device.h"
 #include "platform/files.h"
@@ -19,22 +19,22 @@ CredentialState storedState() {
 }
 
 AppleCredential authorize() {
-    AppleCredential credential{.user = AppleSignInStandIn::accountId};
+    AppleCredential credential{.user = StandinAppleSignIn::accountId};
     if (storedState() != CredentialState::Authorized)
-        credential.fullName = PersonName{.shortStyle = "Local", .mediumStyle = AppleSignInStandIn::accountName};
+        credential.fullName = PersonName{.shortStyle = "Local", .mediumStyle = StandinAppleSignIn::accountName};
     Files::instance().write(stateFile, authorizedText);
     return credential;
 }
 
 } // namespace
 
-bool AppleSignInStandIn::isSupported() const {
+bool StandinAppleSignIn::isSupported() const {
     return Device::instance().isIos();
 }
 
-void AppleSignInStandIn::signIn(SignInCallback onDone) {
+void StandinAppleSignIn::signIn(SignInCallback onDone) {
     const auto finish = [this, onDone] {
-        respond([onDone](bool worked) { onDone(worked ? std::optional(authorize()) : std::nullopt); });
+        notifier.answer(manner, [onDone](bool fails) { onDone(fails ? std::nullopt : std::optional(authorize())); });
     };
     showSheet({.icon = engine::Sprite::icon("vpn_key"),
                .title = "Device sign-in",
@@ -44,12 +44,12 @@ void AppleSignInStandIn::signIn(SignInCallback onDone) {
                .cancel = {"onAppleSignInCancel", "Cancel", {this, [onDone] { onDone(std::nullopt); }}}});
 }
 
-void AppleSignInStandIn::getCredentialState(const std::string& user, StateCallback onState) {
+void StandinAppleSignIn::getCredentialState(const std::string& user, StateCallback onState) {
     const auto state = user == accountId ? storedState() : CredentialState::NotFound;
-    respond([state, onState](bool worked) { onState(worked ? std::optional(state) : std::nullopt); });
+    notifier.answer(manner, [state, onState](bool fails) { onState(fails ? std::nullopt : std::optional(state)); });
 }
 
-void AppleSignInStandIn::revoke() {
+void StandinAppleSignIn::revoke() {
     Files::instance().write(stateFile, "revoked");
     after(0, [this] { onRevoked(); });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/apple_sign_in.h"
-#include "platform/standin/remote_service.h"
+#include "platform/standin/notifier.h"
 
 namespace zentiq::platform {
 
 /// Sign in with Apple for one local account, on a device that is set to be iOS. An authorisation lasts across launches.
-class AppleSignInStandIn : public AppleSignIn, public RemoteService {
+class StandinAppleSignIn : public AppleSignIn, engine::Owner {
 public:
     static constexpr auto accountId = "000001.local.account";
     static constexpr auto accountName = "Local Player";
@@ -19,7 +19,10 @@ public:
     /// What the player would do in the device's settings.
     void revoke();
 
+    Notifier::Manner manner;
+
 private:
+    Notifier notifier;
     engine::Callback<> onRevoked;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/standin/backend/backend_stand_in.h"
+#include "platform/standin/standin_backend.h"
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -12,13 +12,13 @@ constexpr auto databaseFile = "backend.sqlite";
 
 } // namespace
 
-BackendStandIn::BackendStandIn()
+StandinBackend::StandinBackend()
     : server({.path = Files::instance().path(databaseFile),
               .socialKey = settings().text("standInSocialKey"),
               .welcomeGift = settings()["standInWelcomeGift"].asInt(),
               .onDamaged = [] { Files::instance().keepAside(databaseFile); }}) {}
 
-std::string BackendStandIn::answer(const HttpRequest& request) {
+std::string StandinBackend::answer(const HttpRequest& request) {
     return server.answer(request, now());
 }
 
