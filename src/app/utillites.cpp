@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/ui/themes/theme_manager.h"
+#include "platform/files.h"
 #include "platform/network.h"
 #include "platform/parse.h"
 
@@ -55,6 +56,11 @@ DateTime installTime() {
 bool IsJson(std::string_view text) {
     text = platform::trim(text);
     return (text.starts_with('{') && text.ends_with('}')) || (text.starts_with('[') && text.ends_with(']'));
+}
+
+std::optional<Bitmap> LoadPNG(std::string_view path) {
+    const auto bytes = platform::Files::instance().read(path);
+    return bytes ? Bitmap::decode(*bytes) : std::nullopt;
 }
 
 } // namespace zentiq::Utillites

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/bitmap.h"
 #include "platform/date_time.h"
 
 #include <string_view>
@@ -23,5 +24,7 @@ int64_t GetUnixTimestamp();
 platform::DateTime installTime();
 /// Whether the text looks like a JSON object or array. Only its two ends are examined.
 bool IsJson(std::string_view text);
+/// The picture in a PNG or JPG file of the data folder; nothing when there is none.
+std::optional<engine::Bitmap> LoadPNG(std::string_view path);
 
 } // namespace zentiq::Utillites

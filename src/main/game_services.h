@@ -13,6 +13,7 @@
 #include "online/analytics/crashlytics_init.h"
 #include "online/analytics/debug_logs_manager.h"
 #include "online/push/push_notifications_manager.h"
+#include "online/sign_in/apple_signin_manager.h"
 
 namespace zentiq {
 
@@ -39,6 +40,7 @@ struct GameServices {
     PushNotificationsManager push;
     ApplovinManager adMediation;
     AdsManager ads;
+    AppleSigninManager appleSignIn;
 };
 
 } // namespace zentiq

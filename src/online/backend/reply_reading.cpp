@@ -79,42 +79,28 @@ Value resultOf(int code, const VESKResponse& reply) {
     switch (code) {
     case Constants::GetUserProfile:
     case Constants::GetUserProfileByFBId:
-    case Constants::GetUserProfileByAppleId:
-        return readFoundProfile(reply.data);
-    case Constants::GetFrndsProfile:
-        return listFromJson<UserProfile>(reply.data);
-    case Constants::GetLeaderBoard:
-        return listFromJson<LeaderBoard>(reply.data);
-    case Constants::GetOwnLeaderBoard:
-        return lastOf(listFromJson<LeaderBoard>(reply.data));
-    case Constants::ManageUserDailyReward:
-        return listFromJson<UserDailyReward>(reply.data);
-    case Constants::GetSqlsDef:
-        return storeSqlsDefs(reply.data);
-    case Constants::UploadImageToCloud:
-        return reply.data.isNull() ? Value() : Value(reply.data);
+    case Constants::GetUserProfileByAppleId: return readFoundProfile(reply.data);
+    case Constants::GetFrndsProfile: return listFromJson<UserProfile>(reply.data);
+    case Constants::GetLeaderBoard: return listFromJson<LeaderBoard>(reply.data);
+    case Constants::GetOwnLeaderBoard: return lastOf(listFromJson<LeaderBoard>(reply.data));
+    case Constants::ManageUserDailyReward: return listFromJson<UserDailyReward>(reply.data);
+    case Constants::GetSqlsDef: return storeSqlsDefs(reply.data);
+    case Constants::UploadImageToCloud: return reply.data.isNull() ? Value() : Value(reply.data);
     case Constants::SaveUserProfile: {
         auto saved = fromJson<UserProfile>(reply.data);
         database().UpdateUserProfile(saved);
         return saved;
     }
-    case Constants::GetConfigs:
-        storeConfigs(reply.data);
-        return {};
-    case Constants::updateUserDeviceInfo:
-        prefs().setString(PrefKeys::isDeviceInfoSynced, "yes");
-        return {};
+    case Constants::GetConfigs: storeConfigs(reply.data); return {};
+    case Constants::updateUserDeviceInfo: prefs().setString(PrefKeys::isDeviceInfoSynced, "yes"); return {};
     case Constants::RemoveMyData:
         database().cleanUpDB();
         prefs().setString("isDataRemoved", "yes");
         return reply;
     case Constants::GetSysGift:
-    case Constants::AvailSysGift:
-        return readInteger(reply.data);
-    case Constants::saveUserSession:
-        return reply;
-    default:
-        return {};
+    case Constants::AvailSysGift: return readInteger(reply.data);
+    case Constants::saveUserSession: return reply;
+    default: return {};
     }
 }
 

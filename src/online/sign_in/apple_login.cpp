@@ -45,8 +45,9 @@ void takeOver(const UserProfile& cloudProfile) {
 
 void AppManager::linkAppleAccount(StatusCallBackDelegate callback) {
     if (SignInFlow::begin(std::move(callback)))
-        SignInFlow::step(
-            [this] { AppleSigninManager::instance().SignInWithApple({this, &AppManager::appleLoginCallback}); });
+        SignInFlow::step([this] {
+            AppleSigninManager::instance().SignInWithApple({this, &AppManager::appleLoginCallback});
+        });
 }
 
 void AppManager::appleLoginCallback(int status) {

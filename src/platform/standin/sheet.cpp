@@ -42,7 +42,8 @@ Build<Button> button(Node& root, const SheetButton& described, Color face, Color
         .fillWidth()
         .height(buttonHeight)
         .onClick(described.name, closeAndTell)
-        .with(pill(face).fill().padding(edge, 0).with(ui::label(described.label, strongText.colored(text)).fillWidth()));
+        .with(
+            pill(face).fill().padding(edge, 0).with(ui::label(described.label, strongText.colored(text)).fillWidth()));
 }
 
 Build<Panel> card(Node& root, Sheet sheet) {
@@ -80,8 +81,9 @@ std::unique_ptr<Node> accountCard(std::string_view name) {
         .row(gap)
         .align(Align::Left)
         .with(pill(accent).size(112).with(ui::image(Sprite::icon("person")).size(80)),
-              ui::column().align(Align::Left).with(ui::label(name, strongText),
-                                                   ui::label("Local account, no password", smallText)));
+              ui::column()
+                  .align(Align::Left)
+                  .with(ui::label(name, strongText), ui::label("Local account, no password", smallText)));
 }
 
 } // namespace zentiq::platform

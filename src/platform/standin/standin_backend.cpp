@@ -16,7 +16,10 @@ StandinBackend::StandinBackend()
     : server({.path = Files::instance().path(databaseFile),
               .socialKey = settings().text("standInSocialKey"),
               .welcomeGift = settings()["standInWelcomeGift"].asInt(),
-              .onDamaged = [] { Files::instance().keepAside(databaseFile); }}) {}
+              .onDamaged = [] { Files::instance().keepAside(databaseFile); }}) {
+    standInFor(settings().text("VESKAPIServerURL"));
+    standInFor(settings().text("VESKContentServer"));
+}
 
 std::string StandinBackend::answer(const HttpRequest& request) {
     return server.answer(request, now());

@@ -6,7 +6,7 @@
 namespace zentiq::platform {
 
 /// The backend and its content server inside the process, with their database in the data folder.
-class StandinBackend : public WebService {
+class StandinBackend : public WebService, public engine::Instance<StandinBackend> {
 public:
     StandinBackend();
 

@@ -8,6 +8,7 @@ StandinGeolocation::StandinGeolocation(std::string_view localeCountry)
     : country(settings().text("standInCountry")), region(settings().text("standInRegion")) {
     if (country.empty())
         country = localeCountry.empty() ? "United States" : localeCountry;
+    standInFor(settings().text("ipLocationUrl"));
 }
 
 std::string StandinGeolocation::answer(const HttpRequest&) {

@@ -155,14 +155,14 @@ std::string BackendServer::answer(const HttpRequest& request, DateTime now) {
     try {
         const Handler handler = handlerOf(request);
         const auto facebookId = request.field("facebookId");
-        const BackendCall call{
-            .store = openStore(),
-            .request = request,
-            .payload = Json::parse(request.field("data")).value_or(Json()),
-            .userId = request.field("userId"),
-            .provenFacebookId = tokens.belongsTo(request.field("fbAccessToken"), facebookId) ? facebookId : "",
-            .now = now,
-            .welcomeGift = options.welcomeGift};
+        const BackendCall call{.store = openStore(),
+                               .request = request,
+                               .payload = Json::parse(request.field("data")).value_or(Json()),
+                               .userId = request.field("userId"),
+                               .provenFacebookId =
+                                   tokens.belongsTo(request.field("fbAccessToken"), facebookId) ? facebookId : "",
+                               .now = now,
+                               .welcomeGift = options.welcomeGift};
         if (call.userId.empty())
             throw std::invalid_argument("The request names no player");
         return envelope(accepted, "", call.store.transact([&] { return handler(call); }));

@@ -80,7 +80,8 @@ void BackendStore::save(const Standing& standing) {
 }
 
 std::optional<std::string> BackendStore::document(const std::string& userId, std::string_view kind) const {
-    return firstText(prepare(*db, "SELECT content FROM Document WHERE userId = ? AND kind = ?", userId, std::string(kind)));
+    return firstText(
+        prepare(*db, "SELECT content FROM Document WHERE userId = ? AND kind = ?", userId, std::string(kind)));
 }
 
 void BackendStore::saveDocument(const std::string& userId, std::string_view kind, std::string_view content) {
