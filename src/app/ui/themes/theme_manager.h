@@ -20,7 +20,7 @@ public:
 
     /// With the themes that come with the game.
     ThemeManager();
-    explicit ThemeManager(ColorThemes available);
+    explicit ThemeManager(ColorThemes themes);
 
     /// Selects the theme that the settings name, or the fall-back theme when there is no such one.
     void LoadTheme();
@@ -45,7 +45,7 @@ private:
 
     ColorThemes available;
     Theme fallback;
-    const Theme* current = &fallback;
+    const Theme* current = nullptr;
 };
 
 inline ThemeManager& themes() {
