@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/base/faults.h"
 #include "engine/base/main_queue.h"
 #include "engine/time/timeline.h"
@@ -11,6 +12,7 @@ struct Runtime {
     Faults faults;
     MainQueue mainQueue;
     Timeline timeline;
+    Audio audio;
 };
 
 } // namespace zentiq::engine

@@ -6,6 +6,7 @@
 #include "app/ui_globals.h"
 #include "app/utillites.h"
 #include "engine/audio/audio.h"
+#include "engine/scene/stage.h"
 #include "platform/haptics.h"
 #include "platform/lifecycle.h"
 
@@ -92,10 +93,9 @@ void SoundController::resetMergeSoundIndex() {
 }
 
 void SoundController::setupMusic() {
-    const GameProgress* game = GameProgress::tryInstance();
-    if (!settings().music || !game)
+    if (!settings().music || stage().sceneName() != "Game")
         stopMusic();
-    else if (!game->gameCompleted)
+    else if (const GameProgress* game = GameProgress::tryInstance(); game && !game->gameCompleted)
         musicSource.play();
 }
 

@@ -1,8 +1,8 @@
 #include "app/ui/themes/palette.h"
 
 #include "app/common.h"
+#include "app/constants.h"
 #include "engine/base/assets.h"
-#include "platform/json.h"
 #include "platform/parse.h"
 
 #include <array>
@@ -10,8 +10,6 @@
 
 namespace zentiq::palette {
 namespace {
-
-using platform::Json;
 
 constexpr Color lightText = Color::bytes(240, 240, 240);
 constexpr Color darkText = Color::bytes(64, 64, 64);
@@ -56,13 +54,13 @@ std::vector<BlockTheme> toBlocks(const Json& theme) {
         throw std::runtime_error("a theme has no cycle");
 
     std::vector<BlockTheme> blocks;
-    blocks.reserve(infinityExponent);
+    blocks.reserve(Constants::infinityExp);
     for (const char* list : {"firstBlocks", "cycle"})
         for (const Json& entry : theme[list].items())
             blocks.push_back(toBlock(entry, theme));
-    while (blocks.size() < infinityExponent)
+    while (blocks.size() < Constants::infinityExp)
         blocks.push_back(blocks[blocks.size() - cycleLength]);
-    blocks[infinityExponent - 1] = toBlock(theme["infinity"], theme);
+    blocks[Constants::infinityExp - 1] = toBlock(theme["infinity"], theme);
     return blocks;
 }
 

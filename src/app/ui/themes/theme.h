@@ -7,9 +7,6 @@
 
 namespace zentiq {
 
-/// The top block, shown as infinity.
-inline constexpr int infinityExponent = 608;
-
 /// How the block of one exponent looks. The ids index `ThemeManager::blockSprites`.
 struct BlockTheme {
     static constexpr int noOverlay = -1;

@@ -1,6 +1,7 @@
 #include "app/ui/themes/theme_manager.h"
 
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
@@ -61,7 +62,7 @@ void ThemeManager::OnThemeChanged(int newThemeId) {
 }
 
 const BlockTheme& ThemeManager::GetBlockTheme(int exp) const {
-    const auto index = static_cast<size_t>(std::clamp(exp, 1, infinityExponent) - 1);
+    const auto index = static_cast<size_t>(std::clamp(exp, 1, Constants::infinityExp) - 1);
     for (const Theme* theme : {current, find(defaultThemeId)})
         if (theme && index < theme->blockThemes.size())
             return theme->blockThemes[index];
