@@ -7,6 +7,8 @@
 #include "app/native_event_manager.h"
 #include "app/scheduler.h"
 #include "app/storage/database_manager.h"
+#include "app/ui/sound_controller.h"
+#include "app/ui/themes/theme_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/apps_flyer_init.h"
@@ -27,6 +29,8 @@ struct GameServices {
     DatabaseManager database;
 
     // Look and sound
+    ThemeManager themes;
+    SoundController sounds;
 
     // Rules
     AppManager app;

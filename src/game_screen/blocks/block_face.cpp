@@ -31,8 +31,7 @@ Sprite blockSprite(int id) {
 BlockFace::BlockFace() {
     add(ui::stack().size(designSize).floating().as(parts));
     parts->add(ui::image().fill().as(bgImage).with(ui::image().fill().as(gloss)),
-               ui::image().fill().color(clearWhite).as(overlay1),
-               ui::image().fill().color(clearWhite).as(overlay2),
+               ui::image().fill().color(clearWhite).as(overlay1), ui::image().fill().color(clearWhite).as(overlay2),
                ui::image(infinitySprite).width(infinityWidth).at(0, faceRise).color(clearWhite).as(InfinityImg),
                ui::label("", lightFigure).size(textBox.x, textBox.y).at(0, faceRise).as(valueText));
 }

@@ -31,7 +31,12 @@ constexpr std::array<Star, 4> starPlan{{
 Crown::Crown() {
     add(ui::image(art::crown).size(crownSize).at(crownPosition.x, crownPosition.y).color(clearWhite).as(crownImg));
     for (const Star& star : starPlan)
-        add(ui::image(art::sparkle).size(star.size).at(star.position.x, star.position.y).color(starlight).scale(0).as(stars));
+        add(ui::image(art::sparkle)
+                .size(star.size)
+                .at(star.position.x, star.position.y)
+                .color(starlight)
+                .scale(0)
+                .as(stars));
 }
 
 void Crown::startStars() {

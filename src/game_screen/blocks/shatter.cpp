@@ -50,7 +50,8 @@ constexpr std::array<Piece, 10> shardPlan{{
     {333, 126, 18},
 }};
 
-constexpr std::array<Piece, 5> sparkPlan{{{28, 118, 46}, {101, 112, 34}, {168, 124, 42}, {240, 108, 32}, {315, 128, 38}}};
+constexpr std::array<Piece, 5> sparkPlan{
+    {{28, 118, 46}, {101, 112, 34}, {168, 124, 42}, {240, 108, 32}, {315, 128, 38}}};
 
 Vec2 flown(const Piece& piece, float turn, float t) {
     return Vec2::atAngle(piece.degrees + turn) * mix(startRadius, piece.reach, ease::outCubic(t));
@@ -76,7 +77,10 @@ void Shatter::play(const Block& block, Color color, Timing timing, std::function
 
     show(0);
     cancelTweens();
-    tween().delay(timing.delay).value(0, 1, (frameCount - 1) * timing.frameTime, [this](float t) { show(t); }).then(std::move(onEnd));
+    tween()
+        .delay(timing.delay)
+        .value(0, 1, (frameCount - 1) * timing.frameTime, [this](float t) { show(t); })
+        .then(std::move(onEnd));
 }
 
 void Shatter::cover(const Block& block) {
