@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/records/pop_up.h"
 #include "app/storage/database_manager.h"
+#include "engine/scene/stage.h"
 #include "platform/http.h"
 #include "platform/lifecycle.h"
 #include "support/game_test.h"
@@ -302,14 +303,18 @@ TEST_F(AppManagerTest, AnEmptyEntryMakesNobodyADeveloper) {
     log::setEnabled(false);
 }
 
-TEST_F(AppManagerTest, ReturningFromTheBackgroundStartsASession) {
+TEST_F(AppManagerTest, ReturningFromTheBackgroundStartsASessionExceptDuringTheLaunch) {
     start();
-    wait(5);
-    platform::Lifecycle::instance().setInBackground(true);
-    EXPECT_EQ(globals().appBGDT, now());
-    skip(hour);
-    platform::Lifecycle::instance().setInBackground(false);
-    EXPECT_EQ(globals().userSession.sDt, now());
+    for (const auto& [scene, noticed] : {std::pair{"Splash", false}, {"Home", true}}) {
+        stage().addScene(scene, [] { return std::make_unique<Scene>(); });
+        stage().loadScene(scene);
+        wait(1);
+        platform::Lifecycle::instance().setInBackground(true);
+        EXPECT_EQ(globals().appBGDT == now(), noticed) << scene;
+        skip(hour);
+        platform::Lifecycle::instance().setInBackground(false);
+        EXPECT_EQ(globals().userSession.sDt == now(), noticed) << scene;
+    }
 }
 
 } // namespace
