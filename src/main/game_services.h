@@ -9,6 +9,7 @@
 #include "app/storage/database_manager.h"
 #include "app/ui/sound_controller.h"
 #include "app/ui/themes/theme_manager.h"
+#include "core/complexity_manager.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/apps_flyer_init.h"
@@ -36,6 +37,7 @@ struct GameServices {
     AppManager app;
     NativeEventManager nativeEvents;
     MemoryManager memory;
+    ComplexityManager complexity;
 
     // Online and ads
     CrashlyticsInit crashlytics;

@@ -1,6 +1,7 @@
 #include "main/scenes.h"
 
 #include "app/common.h"
+#include "game_screen/game_scene.h"
 
 namespace zentiq {
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<Scene> make() {
 
 void addScenes(Stage& stage) {
     stage.addScene("Home", make<Scene>);
+    stage.addScene("Game", make<GameScene>);
 }
 
 } // namespace zentiq

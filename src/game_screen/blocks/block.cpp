@@ -92,6 +92,11 @@ void Block::StartMoving(Vec2 target, bool useDistTime) {
     motion = tween().move(target, time);
 }
 
+void Block::moveAfter(double delay, Vec2 target, double seconds) {
+    motion.cancel();
+    motion = tween().delay(delay).move(target, seconds);
+}
+
 void Block::move(Vec2 worldTarget, bool immediate) {
     cancelTweens();
     if (immediate)

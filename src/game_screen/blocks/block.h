@@ -39,6 +39,8 @@ public:
 
     /// To a position on the board. With `useDistTime` it falls straight down, the longer the further.
     void StartMoving(Vec2 target, bool useDistTime);
+    /// Any later move takes over from this one.
+    void moveAfter(double delay, Vec2 target, double seconds);
     void move(Vec2 worldTarget, bool immediate);
 
     /// Swells, and blends into the colours of its new value.

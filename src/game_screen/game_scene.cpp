@@ -1,0 +1,31 @@
+#include "game_screen/game_scene.h"
+
+#include "app/event_bus.h"
+#include "app/ui/themes/theme_manager.h"
+#include "core/board_view.h"
+#include "engine/widgets/builders.h"
+
+namespace zentiq {
+
+GameScene::GameScene() {
+    add(ui::panel({}).fill().as(background), ui::image().fill().fit(Image::Fit::Cover).as(wallpaper),
+        ui::make<BoardView>().as(board));
+    core.emplace(*board);
+
+    ApplyTheme();
+    EventBusManager::subscribe(EvtType::ThemeChange, {this, &GameScene::ApplyTheme});
+}
+
+void GameScene::onStart() {
+    core->startScene();
+}
+
+void GameScene::ApplyTheme() {
+    const auto picture = themes().getGameWallpaper();
+    wallpaper->setSprite(picture.value_or(Sprite{}));
+    wallpaper->setActive(picture.has_value());
+    background->setColor(themes().CurrentTheme().gameBgColor);
+    background->setActive(!picture);
+}
+
+} // namespace zentiq

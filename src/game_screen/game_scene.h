@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/game_core.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
+
+namespace zentiq {
+
+/// The scene "Game": the background, the board, and the rules that play on it.
+class GameScene : public Scene {
+public:
+    GameScene();
+
+    void onStart() override;
+
+private:
+    void ApplyTheme();
+
+    Node* background = nullptr;
+    Image* wallpaper = nullptr;
+    BoardView* board = nullptr;
+    std::optional<GameCore> core;
+};
+
+} // namespace zentiq
