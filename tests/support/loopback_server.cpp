@@ -50,10 +50,10 @@ struct LoopbackServer::State {
         if (read)
             readContent(incoming, *read, request);
         std::unique_lock lock(mutex);
-        requests.push_back(std::move(request));
+        requests.push_back(request);
         released.wait(lock, [this] { return !stalled; });
         response.status = status;
-        response.set_content(body, "application/json");
+        response.set_content(service ? service(request) : body, "application/json");
     }
 
     httplib::Server server;
@@ -63,6 +63,7 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::condition_variable released;
     std::vector<Request> requests;
+    std::function<std::string(const Request&)> service;
     std::string body;
     int status = 200;
     bool stalled = false;
@@ -96,10 +97,16 @@ std::string LoopbackServer::url(std::string_view path) const {
 
 void LoopbackServer::replyWith(std::string body, int status) {
     const std::lock_guard lock(state->mutex);
+    state->service = nullptr;
     state->body = std::move(body);
     state->status = status;
     state->stalled = false;
     state->released.notify_all();
+}
+
+void LoopbackServer::serve(std::function<std::string(const Request&)> service) {
+    const std::lock_guard lock(state->mutex);
+    state->service = std::move(service);
 }
 
 void LoopbackServer::stall() {

@@ -28,6 +28,8 @@ public:
     static std::string deadUrl() { return "http://127.0.0.1:1/"; }
 
     void replyWith(std::string body, int status = 200);
+    /// `service` makes each reply's body, on a thread of the server.
+    void serve(std::function<std::string(const Request&)> service);
     /// Requests are taken but not answered, until the next `replyWith`.
     void stall();
 

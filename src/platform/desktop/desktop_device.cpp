@@ -75,7 +75,7 @@ std::string DesktopDevice::model() const {
 }
 
 MobilePlatform DesktopDevice::platform() const {
-    return toLower(settings().text("devicePlatform")) == "ios" ? MobilePlatform::Ios : MobilePlatform::Android;
+    return toLower(settings().text("platform")) == "ios" ? MobilePlatform::Ios : MobilePlatform::Android;
 }
 
 std::string DesktopDevice::countryCode() const {

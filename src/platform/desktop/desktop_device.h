@@ -7,7 +7,7 @@
 
 namespace zentiq::platform {
 
-/// This computer, posing as a phone. The settings "devicePlatform" and "deviceModel" say which.
+/// This computer, posing as a phone. The settings "platform" and "deviceModel" say which.
 class DesktopDevice final : public Device {
 public:
     DesktopDevice(DisplaySize display, RandomGenerator random) : display(display), random(random) {}
