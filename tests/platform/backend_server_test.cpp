@@ -1,5 +1,4 @@
 #include "platform/standin/backend/backend_server.h"
-
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
