@@ -1,4 +1,5 @@
 #include "app/common.h"
+#include "engine/audio/audio.h"
 #include "engine/window.h"
 #include "main/application.h"
 #include "main/command_line.h"
@@ -11,6 +12,7 @@ void play(const LaunchOptions& options) {
     Application application(options);
     Window window("Zentiq");
     window.setIcon(Sprite{"icon"});
+    Audio::instance().useSpeaker();
 
     platform::Lifecycle& lifecycle = platform::Lifecycle::instance();
     window.onHidden =

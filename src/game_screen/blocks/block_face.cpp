@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui/themes/theme_manager.h"
+#include "engine/draw/painter.h"
 #include "engine/widgets/builders.h"
 
 namespace zentiq {
@@ -22,6 +23,15 @@ constexpr TextStyle darkFigure{.size = 136, .weight = Weight::Black};
 constexpr TextStyle lightFigure{
     .size = 136, .weight = Weight::Black, .dropShadow = 0.05f, .edgeColor = black.withAlpha(0.28f)};
 
+/// The highlight on a block. A tint can only darken, so it is a picture of its own, and it fades with its parent's.
+class Gloss : public Image {
+protected:
+    void paint(Painter& painter) const override {
+        const Painter::Scope faded(painter, Transform{}, parent()->color().a);
+        Image::paint(painter);
+    }
+};
+
 Sprite blockSprite(int id) {
     return ThemeManager::blockSprites.at(static_cast<size_t>(id));
 }
@@ -30,8 +40,9 @@ Sprite blockSprite(int id) {
 
 BlockFace::BlockFace() {
     add(ui::stack().size(designSize).floating().as(parts));
-    parts->add(ui::image().fill().as(bgImage).with(ui::image().fill().as(gloss)),
-               ui::image().fill().color(clearWhite).as(overlay1), ui::image().fill().color(clearWhite).as(overlay2),
+    parts->add(ui::image().fill().as(bgImage).with(ui::make<Gloss>().fill().as(gloss)),
+               ui::image().fill().color(clearWhite).as(overlay1),
+               ui::image().fill().color(clearWhite).as(overlay2),
                ui::image(infinitySprite).width(infinityWidth).at(0, faceRise).color(clearWhite).as(InfinityImg),
                ui::label("", lightFigure).size(textBox.x, textBox.y).at(0, faceRise).as(valueText));
 }
