@@ -1,6 +1,5 @@
-#include "engine/audio/mixer.h"
-
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/assets.h"
 
 #include <gtest/gtest.h>

@@ -14,14 +14,14 @@ constexpr Sprite infinitySprite{"blocks/infinity"};
 /// By background sprite id.
 constexpr std::array<Sprite, 2> glossSprites{{{"blocks/gloss"}, {"blocks/classic_gloss"}}};
 
-constexpr Vec2 textBox{212, 190};
+constexpr Vec2 textBox{208, 190};
 constexpr float infinityWidth = 196;
 // The lip takes the bottom of the picture, so the middle of the face lies above the middle of the block.
 constexpr float faceRise = 11;
 
-constexpr TextStyle darkFigure{.size = 136, .weight = Weight::Black};
+constexpr TextStyle darkFigure{.size = 132, .weight = Weight::Black};
 constexpr TextStyle lightFigure{
-    .size = 136, .weight = Weight::Black, .dropShadow = 0.05f, .edgeColor = black.withAlpha(0.28f)};
+    .size = 132, .weight = Weight::Black, .dropShadow = 0.05f, .edgeColor = black.withAlpha(0.28f)};
 
 /// The highlight on a block. A tint can only darken, so it is a picture of its own, and it fades with its parent's.
 class Gloss : public Image {
@@ -41,8 +41,7 @@ Sprite blockSprite(int id) {
 BlockFace::BlockFace() {
     add(ui::stack().size(designSize).floating().as(parts));
     parts->add(ui::image().fill().as(bgImage).with(ui::make<Gloss>().fill().as(gloss)),
-               ui::image().fill().color(clearWhite).as(overlay1),
-               ui::image().fill().color(clearWhite).as(overlay2),
+               ui::image().fill().color(clearWhite).as(overlay1), ui::image().fill().color(clearWhite).as(overlay2),
                ui::image(infinitySprite).width(infinityWidth).at(0, faceRise).color(clearWhite).as(InfinityImg),
                ui::label("", lightFigure).size(textBox.x, textBox.y).at(0, faceRise).as(valueText));
 }

@@ -18,6 +18,8 @@ public:
     int col = -1;
 
 private:
+    void suitBackground();
+
     Image* recess = nullptr;
 };
 

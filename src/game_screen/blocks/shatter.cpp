@@ -15,6 +15,7 @@ constexpr int frameCount = 27;
 constexpr float blockSide = 100;
 constexpr float sizeInBlocks = 4.26f;
 constexpr float startRadius = 45;
+constexpr float flashSize = 290;
 constexpr float waveReach = 2.3f;
 constexpr float shardSpin = 200;
 constexpr float shardFall = 34;
@@ -28,6 +29,8 @@ struct Phase {
     float at(float progress) const { return std::clamp((progress - start) / (end - start), 0.0f, 1.0f); }
 };
 
+constexpr Phase flashRise{0, 0.1f};
+constexpr Phase flashFall{0.2f, 0.75f};
 constexpr Phase wavePhase{0, 0.75f};
 constexpr Phase sparkPhase{0.15f, 1};
 
@@ -60,7 +63,8 @@ Vec2 flown(const Piece& piece, float turn, float t) {
 } // namespace
 
 Shatter::Shatter() {
-    add(ui::stack().floating().alpha(0).as(pieces).with(ui::image(waveSprite).size(blockSide).as(wave)));
+    add(ui::stack().floating().alpha(0).as(pieces));
+    pieces->add(ui::image(art::glow).size(flashSize).as(flash), ui::image(waveSprite).size(blockSide).as(wave));
     for (const Piece& shard : shardPlan)
         pieces->add(ui::image(shardSprite).size(shard.size).as(shards));
     for (const Piece& spark : sparkPlan)
@@ -71,6 +75,7 @@ void Shatter::play(const Block& block, Color color, Timing timing, std::function
     bringToFront();
     cover(block);
     turn = std::fmod(turn + turnPerRun * static_cast<float>(parent()->children().size()), 360.0f);
+    flash->setColor(color.lighter(0.45f));
     wave->setColor(color.lighter(0.35f));
     for (Node* shard : shards)
         shard->setColor(color);
@@ -93,6 +98,9 @@ void Shatter::cover(const Block& block) {
 
 void Shatter::show(float progress) {
     pieces->setAlpha(progress > 0 && progress < 1 ? 1 : 0);
+
+    // It hides the grey that the survivor passes through between two opposite colours.
+    flash->setAlpha(flashRise.at(progress) - flashFall.at(progress));
 
     const float spread = wavePhase.at(progress);
     wave->setScale(mix(1, waveReach, ease::outCubic(spread)));

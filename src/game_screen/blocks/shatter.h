@@ -7,7 +7,7 @@ namespace zentiq {
 
 class Block;
 
-/// A block flying apart: a shock wave, shards in its colour, and sparks. It shows nothing between runs.
+/// A block flying apart: a flash, a shock wave, shards in its colour, and sparks. It shows nothing between runs.
 class Shatter : public Node {
 public:
     Color shardColor() const { return shards.front()->color(); }
@@ -28,6 +28,7 @@ private:
     void show(float progress);
 
     Node* pieces = nullptr;
+    Node* flash = nullptr;
     Node* wave = nullptr;
     std::vector<Node*> shards;
     std::vector<Node*> sparks;

@@ -1,18 +1,13 @@
-#include "app/ui/abbreviation.h"
-
 #include "app/globals.h"
-
-#include <gtest/gtest.h>
+#include "app/ui/abbreviation.h"
+#include "support/game_test.h"
 
 namespace zentiq {
 namespace {
 
 using namespace AbbreviationUtility;
 
-class Abbreviation : public testing::Test {
-protected:
-    Globals state;
-};
+using Abbreviation = GameTest;
 
 TEST_F(Abbreviation, BlockValuesInEveryVariant) {
     struct Case {
@@ -33,8 +28,8 @@ TEST_F(Abbreviation, BlockValuesInEveryVariant) {
              {0x1p150, true, false, "1<space=.07em>L", "1L", "1L", "1L"},
              {0x1p607, true, true, "512<space=.07em>be", "512be", "512be", "531be"},
          }) {
-        state.isNewBlockTextAbbreviation = c.newSuffixes;
-        state.blockNumberCorrection = c.snap;
+        globals().isNewBlockTextAbbreviation = c.newSuffixes;
+        globals().blockNumberCorrection = c.snap;
         EXPECT_EQ(AbbreviateNumber(c.value), c.face);
         EXPECT_EQ(AbbreviateNumberForEvents(c.value), c.event);
         EXPECT_EQ(AbbreviateNumberInSideText(c.value), c.sentence);
@@ -50,7 +45,7 @@ TEST_F(Abbreviation, Scores) {
     EXPECT_EQ(AbbreviateScore("1" + std::string(402, '0'), 6), "1,000<space=.07em>cz") << "past the last suffix";
     EXPECT_EQ(AbbreviateScore("12x", 6), "0");
 
-    state.isNewBlockTextAbbreviation = false;
+    globals().isNewBlockTextAbbreviation = false;
     EXPECT_EQ(AbbreviateScore("5000000000000000", 6), "5,000<space=.15em>T");
 }
 

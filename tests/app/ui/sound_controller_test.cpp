@@ -1,13 +1,13 @@
-#include "app/ui/sound_controller.h"
-
 #include "app/event_bus.h"
 #include "app/globals.h"
+#include "app/ui/sound_controller.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/stage.h"
 #include "platform/standin/recorded_haptics.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
+
 #include <set>
 
 namespace zentiq {
@@ -24,13 +24,14 @@ protected:
     }
 
     void playEverything() {
-        for (const auto play :
-             {&S::playClickEffects, &S::playNewBlockOpenSfx, &S::playBoardFillAlertSfx, &S::playNewBlockAddedSfx,
-              &S::playBlockEliminatedSfx, &S::playBlockSelectionSfx, &S::playBlockMergeSfx, &S::playBlockPlaceSfx,
-              &S::playDoubleupAnimSfx, &S::playBlockEliminationSfx, &S::playMergeTextSfx, &S::playComboTextSfx,
-              &S::playConfettiSfx, &S::playGameOverSfx, &S::playOMMSfx, &S::playGameOpenSfx, &S::playPowerupClickSfx,
-              &S::playSmashSfx, &S::playShuffleSfx, &S::playBlock2xSfx, &S::playBombSfx, &S::playRewardDialogSfx,
-              &S::playAdBreakSfx, &S::resetMergeSoundIndex})
+        for (const auto play : {&S::playClickEffects,        &S::playNewBlockOpenSfx,    &S::playBoardFillAlertSfx,
+                                &S::playNewBlockAddedSfx,    &S::playBlockEliminatedSfx, &S::playBlockSelectionSfx,
+                                &S::playBlockMergeSfx,       &S::playBlockPlaceSfx,      &S::playDoubleupAnimSfx,
+                                &S::playBlockEliminationSfx, &S::playMergeTextSfx,       &S::playComboTextSfx,
+                                &S::playConfettiSfx,         &S::playGameOverSfx,        &S::playOMMSfx,
+                                &S::playGameOpenSfx,         &S::playPowerupClickSfx,    &S::playSmashSfx,
+                                &S::playShuffleSfx,          &S::playBlock2xSfx,         &S::playBombSfx,
+                                &S::playRewardDialogSfx,     &S::playAdBreakSfx,         &S::resetMergeSoundIndex})
             (sounds().*play)();
         wait(0.7);
     }

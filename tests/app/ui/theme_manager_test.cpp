@@ -1,7 +1,7 @@
-#include "app/ui/themes/theme_manager.h"
-
+#include "app/app_manager.h"
 #include "app/event_bus.h"
 #include "app/ui/themes/palette.h"
+#include "app/ui/themes/theme_manager.h"
 #include "app/utillites.h"
 #include "support/game_test.h"
 
@@ -29,9 +29,10 @@ TEST(Palette, KnownBlocks) {
         Color background;
         Color text;
     };
-    for (const Case& c : {Case{0, 1, Color::bytes(37, 155, 209), light}, Case{0, 8, Color::bytes(85, 213, 178), dark},
-                          Case{0, 59, Color::bytes(249, 150, 141), dark}, Case{0, 607, Color::bytes(0, 120, 141), light},
-                          Case{3, 1, Color::bytes(170, 215, 196), dark}, Case{4, 608, Color::bytes(249, 69, 101), white}}) {
+    for (const Case& c :
+         {Case{0, 1, Color::bytes(37, 155, 209), light}, Case{0, 8, Color::bytes(85, 213, 178), dark},
+          Case{0, 59, Color::bytes(249, 150, 141), dark}, Case{0, 607, Color::bytes(0, 120, 141), light},
+          Case{3, 1, Color::bytes(170, 215, 196), dark}, Case{4, 608, Color::bytes(249, 69, 101), white}}) {
         EXPECT_EQ(entry(all[c.theme], c.exp).bgColor, c.background) << c.exp;
         EXPECT_EQ(entry(all[c.theme], c.exp).textColor, c.text) << c.exp;
     }
@@ -56,6 +57,7 @@ TEST(Palette, BlocksThatShareABoardAreEasyToTellApart) {
 using Themes = GameTest;
 
 TEST_F(Themes, ChoosingAThemeClearsTheWallpaperAndLasts) {
+    app().appStartUp({});
     int changes = 0;
     EventBusManager::subscribe(EvtType::ThemeChange, {&owner, [&] { ++changes; }});
     const Sprite darkCounter = themes().getTopBGSprite();

@@ -1,9 +1,8 @@
-#include "game_screen/blocks/block.h"
-
 #include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/ui/themes/theme_manager.h"
 #include "engine/scene/stage.h"
+#include "game_screen/blocks/block.h"
 #include "game_screen/blocks/block_anim_manager.h"
 #include "game_screen/blocks/block_dummy.h"
 #include "game_screen/blocks/merge_anim.h"
@@ -124,7 +123,8 @@ TEST_F(Blocks, AViewReusedInMidMergeKeepsNothingOfIt) {
 }
 
 TEST_F(Blocks, RemovedBlocksResetAndReturnThemselvesOnce) {
-    for (const auto& [remove, time] : {std::pair{&Block::eliminate, 0.55}, std::pair{&Block::applyPowerupDestroy, 0.1}}) {
+    for (const auto& [remove, time] :
+         {std::pair{&Block::eliminate, 0.55}, std::pair{&Block::applyPowerupDestroy, 0.1}}) {
         returned = 0;
         int returnedAtEnd = 0;
         Block& block = place(4);
@@ -143,7 +143,9 @@ TEST_F(Blocks, OnlyTheHighestBlockFrom512UpIsCrowned) {
         int exp, highest;
         bool crown, stars;
     };
-    for (const Case c : {Case{8, 8, false, false}, {9, 9, true, true}, {9, 10, false, false}, {608, 608, false, true}}) {
+    globals().userProfile.emplace();
+    for (const Case c :
+         {Case{8, 8, false, false}, {9, 9, true, true}, {9, 10, false, false}, {608, 608, false, true}}) {
         profile().exp = c.highest;
         Block& block = place(c.exp);
         block.setupStarsOnMergeComp();
@@ -156,7 +158,8 @@ TEST_F(Blocks, OnlyTheHighestBlockFrom512UpIsCrowned) {
 }
 
 TEST_F(Blocks, ATrailComesFromTheMergedBlocksSide) {
-    for (const auto& [row, col, side] : {std::tuple{3, 1, Vec2{-1, 0}}, {3, 3, {1, 0}}, {2, 2, {0, -1}}, {4, 2, {0, 1}}}) {
+    for (const auto& [row, col, side] :
+         {std::tuple{3, 1, Vec2{-1, 0}}, {3, 3, {1, 0}}, {2, 2, {0, -1}}, {4, 2, {0, 1}}}) {
         merge(place(1), place(1, row, col));
         const Vec2 start = static_cast<MergeAnim&>(*trails.children().at(0)).tailImage->worldPosition();
         EXPECT_LT(distance(start / start.length(), side), 0.01f) << row << ", " << col;

@@ -69,8 +69,12 @@ const BlockTheme& ThemeManager::GetBlockTheme(int exp) const {
     return fallback.blockThemes[index % fallback.blockThemes.size()];
 }
 
+bool ThemeManager::isLightTheme() const {
+    return std::ranges::count(lightThemeIds, current->themeId) > 0;
+}
+
 Sprite ThemeManager::getTopBGSprite() const {
-    return std::ranges::count(lightThemeIds, current->themeId) > 0 ? lightThemeDiaBGSprite : darkThemeDiaBGSprite;
+    return isLightTheme() ? lightThemeDiaBGSprite : darkThemeDiaBGSprite;
 }
 
 std::span<const Sprite> ThemeManager::wallpaperSprites() {

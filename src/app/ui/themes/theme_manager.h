@@ -32,6 +32,7 @@ public:
     const ColorThemes& GameColorThemes() const { return available; }
     const Theme& CurrentTheme() const { return *current; }
     const BlockTheme& GetBlockTheme(int exp) const;
+    bool isLightTheme() const;
     /// The picture behind the diamond and best-score counters: 320x96, a pill.
     Sprite getTopBGSprite() const;
 
