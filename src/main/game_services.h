@@ -17,6 +17,8 @@
 #include "online/analytics/debug_logs_manager.h"
 #include "online/push/push_notifications_manager.h"
 #include "online/sign_in/apple_signin_manager.h"
+#include "rewards/cards/card_collection_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
 
 namespace zentiq {
 
@@ -38,6 +40,8 @@ struct GameServices {
     NativeEventManager nativeEvents;
     MemoryManager memory;
     ComplexityManager complexity;
+    DailyQuestManager quests;
+    CardCollectionManager cards;
 
     // Online and ads
     CrashlyticsInit crashlytics;

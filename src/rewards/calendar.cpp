@@ -12,7 +12,10 @@ constexpr int quietMinutesAfterInstall = 5;
 } // namespace
 
 DateTime midnight(int daysAgo) {
-    return now().date().addDays(-daysAgo).asLocal();
+    const auto day = now().date().addDays(-daysAgo);
+    const auto start = day.asLocal();
+    // Where summer time skips midnight, that instant is still the evening before.
+    return (start + TimeSpan{}).date() < day ? start.addHours(1) : start;
 }
 
 bool isBeforeToday(DateTime time) {

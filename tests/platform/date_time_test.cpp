@@ -1,7 +1,5 @@
 #include "support/game_test.h"
-
-#include <cstdlib>
-#include <ctime>
+#include "support/time_zone.h"
 
 namespace zentiq {
 namespace {
@@ -9,16 +7,7 @@ namespace {
 /// Clocks in Berlin go forward on 2026-03-29 at 02:00 and back on 2026-10-25 at 03:00.
 class DateTimeTest : public testing::Test {
 protected:
-    DateTimeTest() { moveTo("Europe/Berlin"); }
-    ~DateTimeTest() override { moveTo(homeZone); }
-
-    static void moveTo(const std::optional<std::string>& zone) {
-        zone ? ::setenv("TZ", zone->c_str(), 1) : ::unsetenv("TZ");
-        ::tzset();
-    }
-
-    std::optional<std::string> homeZone =
-        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    const TimeZone zone{"Europe/Berlin"};
 };
 
 TEST_F(DateTimeTest, AStoredLocalTimeKeepsItsInstantAndAParsedOneItsReading) {
@@ -28,7 +17,7 @@ TEST_F(DateTimeTest, AStoredLocalTimeKeepsItsInstantAndAParsedOneItsReading) {
     EXPECT_EQ(local, INT64_MIN + utcMidnight);
     EXPECT_EQ(parsed.serialised(), utcMidnight + TimeSpan::ticksPerHour);
 
-    moveTo("America/Los_Angeles");
+    const TimeZone abroad("America/Los_Angeles");
     EXPECT_EQ(DateTime::fromSerialised(local)->format(), "1999-12-31 16:00:00");
     EXPECT_EQ(DateTime::fromSerialised(local)->unixSeconds(), 946'684'800);
     EXPECT_EQ(DateTime::fromSerialised(parsed.serialised())->format(), "2000-01-01 01:00:00");
