@@ -108,7 +108,8 @@ TEST_F(Analytics, InstallAttributionFillsTheProfile) {
     start();
     EXPECT_EQ(profile().afId, attribution().installationId());
     for (const auto& [data, stored] : {
-             std::pair{R"({"af_status":"Non-organic","media_source":"net","campaign":"spring","af_siteid":7})", "net/spring/7"},
+             std::pair{R"({"af_status":"Non-organic","media_source":"net","campaign":"spring","af_siteid":7})",
+                       "net/spring/7"},
              {R"({"af_status":"Non-organic","media_source":"other"})", "other/spring/7"},
              {R"({"media_source":"no status"})", "other/spring/7"},
              {"[not json", "other/spring/7"},
