@@ -4,6 +4,7 @@
 #include "online/analytics/crashlytics_init.h"
 #include "online/main_thread.h"
 #include "platform/standin/standin_attribution.h"
+#include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_push.h"
 #include "platform/standin/standin_reporting.h"
 #include "support/ads_fixture.h"
@@ -130,11 +131,14 @@ TEST_F(Analytics, EscapedExceptionsReachTheCrashReporter) {
     EXPECT_EQ(events("exception")[0].params["message"], "boom");
 }
 
-TEST_F(Push, TokenIsStoredAndEachMessageCountedOnce) {
+TEST_F(Push, FirstTokenGoesToTheBackendAtOnceAndEachMessageCountsOnce) {
     auto& push = standIn<platform::StandinPush>();
     push.registration.stalls = true;
     start();
     app().appStartUp({});
+    wait(0.1);
+    int requests = 0;
+    platform::StandinBackend::instance().onRequest.connect({&owner, [&](const auto&) { ++requests; }});
     push.sendToken("token");
     push.sendMessage({"sender"});
     EXPECT_EQ(prefs().getString(PrefKeys::isAPNSRegistered), "no") << "handled off the main thread";
@@ -142,6 +146,12 @@ TEST_F(Push, TokenIsStoredAndEachMessageCountedOnce) {
     EXPECT_EQ(prefs().getString(PrefKeys::isAPNSRegistered), "yes");
     EXPECT_EQ(database().GetUserProfile()->pushDeviceToken, "token");
     EXPECT_EQ(events("Push_Rec").size(), 1u);
+    EXPECT_EQ(requests, 1);
+
+    push.sendToken("refreshed");
+    wait(0.1);
+    EXPECT_EQ(database().GetUserProfile()->pushDeviceToken, "refreshed");
+    EXPECT_EQ(requests, 1) << "a later token waits for the push interval";
 }
 
 // The stand-ins hold the frame while they notify. A real service does not, and neither do these tests.

@@ -124,13 +124,9 @@ Node& showInterstitial(Callback<bool> onEnd) {
 
 Node& showVideo(bool muted, Callback<bool> onEnd) {
     auto& ad = stage().overlay().make<Fullscreen>("play_arrow", "Stand-in video",
-                                                  "Watch to the end to earn your reward.", std::move(onEnd));
+                                                  "Watch to the end\nto earn your reward.", std::move(onEnd));
     ad.play(videoSeconds, muted);
     return ad;
-}
-
-void showReport(std::string_view text) {
-    stage().overlay().make<Fullscreen>("bug_report", "Ad stand-in", text, Callback<bool>());
 }
 
 } // namespace zentiq::platform::AdPlaceholders

@@ -11,6 +11,5 @@ namespace zentiq::platform::AdPlaceholders {
 engine::Node& addBanner(const BannerOptions& options);
 engine::Node& showInterstitial(engine::Callback<bool> onEnd);
 engine::Node& showVideo(bool muted, engine::Callback<bool> onEnd);
-void showReport(std::string_view text);
 
 } // namespace zentiq::platform::AdPlaceholders

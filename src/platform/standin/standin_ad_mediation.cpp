@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/standin/ad_placeholders.h"
+#include "platform/standin/sheet.h"
 
 #include <utility>
 
@@ -48,7 +49,10 @@ void StandinAdMediation::showDebugger() {
         report += fmt::format("{} loads: {}\n", nameOf(format), each.loadRequests);
     report += fmt::format("Consent: {}\nDo not sell: {}\nMuted: {}", wordFor(flags.hasUserConsent),
                           wordFor(flags.doNotSell), wordFor(flags.muted));
-    AdPlaceholders::showReport(report);
+    showSheet({.icon = engine::Sprite::icon("bug_report"),
+               .title = "Ad mediation",
+               .text = report,
+               .cancel = {"onBtnCloseDebugger", "Close", {}}});
 }
 
 void StandinAdMediation::setLocalExtraParameter(const AdUnit& unit, std::string_view key, const std::string& value) {
