@@ -29,7 +29,7 @@ protected:
     static FeaturesConfig month(int days) {
         auto list = Json::array();
         for (int order = 1; order <= days; ++order)
-            list.push(Json::object({{"id", 100 + order}, {"itemQty", 25 * order}, {"itemOrder", order}}));
+            list.push(Json::object({{"id", 20260300 + order}, {"itemQty", 25 * order}, {"itemOrder", order}}));
         const auto document = Json::object({{"DailyReward", list}}).dump();
         return {.type = 202603, .title = "March", .tag1 = document, .tag2 = "Got XXX", .tag3 = "2026", .tag4 = "3"};
     }
