@@ -3,6 +3,8 @@
 #include "app/records/record_json.h"
 #include "app/storage/database_manager.h"
 #include "engine/draw/bitmap.h"
+#include "engine/scene/stage.h"
+#include "online/backend/push_user_data.h"
 #include "online/online_test.h"
 #include "platform/files.h"
 #include "support/loopback_server.h"
@@ -268,6 +270,22 @@ TEST_F(BackendClientTest, EveryNoticeOfTheKindIsPublished) {
     app().showInAppNotification("PushNotification", "Hello", "", "");
     app().showInAppNotification("RankImproved", "Unused", "", "");
     EXPECT_THAT(shown, ElementsAre("Hello", "Hello", "b"));
+}
+
+TEST_F(BackendClientTest, APushMessageOpensOnlyAKnownSceneAndNeverLeavesAGame) {
+    for (const auto* name : {"Splash", "Home", "Game"})
+        stage().addScene(name, [] { return std::make_unique<Scene>(); });
+    for (const auto& [from, target, expected] : {std::tuple{"Home", "Game", "Game"},
+                                                 {"Home", "../Nowhere", "Home"},
+                                                 {"Game", "Home", "Game"},
+                                                 {"Splash", "Home", "Splash"}}) {
+        stage().loadScene(from);
+        settle();
+        const pushUserData data{.targetScene = target};
+        app().NotificationReceived("", "", "", &data);
+        settle();
+        EXPECT_EQ(stage().sceneName(), expected) << from << " to " << target;
+    }
 }
 
 } // namespace
