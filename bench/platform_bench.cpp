@@ -9,7 +9,7 @@ namespace {
 void firstLaunch(benchmark::State& state) {
     for ([[maybe_unused]] auto each : state) {
         BenchGame game;
-        game.application.launch();
+        game.application.startServices();
     }
 }
 BENCHMARK(firstLaunch)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,7 +11,7 @@ namespace {
 /// The local save of a long game. The budget is 2 ms.
 void saveProfile(benchmark::State& state) {
     BenchGame game;
-    game.application.launch();
+    game.application.startServices();
     app().setupUserProfile();
     profile().savedGame.assign(300, '7');
     profile().blocks.assign(2500, '7');

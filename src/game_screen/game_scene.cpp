@@ -1,6 +1,7 @@
 #include "game_screen/game_scene.h"
 
 #include "app/event_bus.h"
+#include "app/screens/screens_manager.h"
 #include "app/ui/themes/theme_manager.h"
 #include "core/board_view.h"
 #include "engine/widgets/builders.h"
@@ -11,6 +12,7 @@ GameScene::GameScene() {
     add(ui::panel({}).fill().as(background), ui::image().fill().fit(Image::Fit::Cover).as(wallpaper),
         ui::make<BoardView>().as(board));
     core.emplace(*board);
+    make<ScreensManager>();
 
     ApplyTheme();
     EventBusManager::subscribe(EvtType::ThemeChange, {this, &GameScene::ApplyTheme});

@@ -1,5 +1,6 @@
 #include "main/application.h"
 
+#include "app/scene_names.h"
 #include "engine/runtime.h"
 #include "engine/scene/stage.h"
 #include "main/device_services.h"
@@ -35,11 +36,19 @@ Application::~Application() {
     parts->stage.unloadScene();
 }
 
-void Application::launch() {
+void Application::startServices() {
     if (launched())
         return;
     parts->game = std::make_unique<GameServices>();
     addScenes(parts->stage);
+}
+
+void Application::launch() {
+    startServices();
+    if (!parts->stage.sceneName().empty())
+        return;
+    parts->stage.loadScene(SceneNames::splash);
+    parts->stage.frame(0);
 }
 
 bool Application::launched() const {

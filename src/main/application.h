@@ -16,8 +16,10 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    /// Makes the game's services and starts the game. Only the first call does anything.
+    /// Makes the game's services and opens the splash. Only the first call does anything.
     void launch();
+    /// The first half alone: the services, with no scene.
+    void startServices();
     bool launched() const;
 
     /// Runs one frame that is `seconds` after the last. When headless, the wall clock moves with it, once requests to

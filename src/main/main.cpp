@@ -1,4 +1,5 @@
 #include "app/common.h"
+#include "app/ui/art.h"
 #include "engine/audio/audio.h"
 #include "engine/window.h"
 #include "main/application.h"
@@ -11,12 +12,12 @@ namespace {
 void play(const LaunchOptions& options) {
     Application application(options);
     Window window("Zentiq");
-    window.setIcon(Sprite{"icon"});
+    window.setIcon(art::icon);
     Audio::instance().useSpeaker();
 
     platform::Lifecycle& lifecycle = platform::Lifecycle::instance();
     window.onHidden =
-        Callback<bool>::unowned([&](bool hidden) { (hidden ? lifecycle.onPause : lifecycle.onResume).emit(); });
+        Callback<bool>::unowned([&](bool hidden) { lifecycle.setInBackground(hidden); });
     window.onLowMemory = Callback<>::unowned([&] { lifecycle.onLowMemory.emit(); });
 
     application.launch();

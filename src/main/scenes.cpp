@@ -1,6 +1,7 @@
 #include "main/scenes.h"
 
-#include "app/common.h"
+#include "app/launch/splash_script.h"
+#include "app/scene_names.h"
 #include "game_screen/game_scene.h"
 
 namespace zentiq {
@@ -14,8 +15,10 @@ std::unique_ptr<Scene> make() {
 } // namespace
 
 void addScenes(Stage& stage) {
-    stage.addScene("Home", make<Scene>);
-    stage.addScene("Game", make<GameScene>);
+    stage.addScene(SceneNames::splash, make<SplashScript>);
+    stage.addScene(SceneNames::home, make<Scene>);
+    stage.addScene(SceneNames::game, make<GameScene>);
+    stage.addScene(SceneNames::empty, make<EmptyScript>);
 }
 
 } // namespace zentiq

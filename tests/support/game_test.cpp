@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/base/faults.h"
+#include "engine/scene/stage.h"
 #include "platform/standin/switched_network.h"
 #include "platform/standin/virtual_clock.h"
 
@@ -29,7 +30,7 @@ PlatformTest::~PlatformTest() {
 }
 
 void PlatformTest::launch() {
-    application->launch();
+    application->startServices();
 }
 
 void PlatformTest::wait(double seconds) {
@@ -56,6 +57,7 @@ void PlatformTest::restart(const std::function<void()>& whileClosed) {
 
 void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed) {
     const bool wasLaunched = application->launched();
+    const bool hadScene = !stage().sceneName().empty();
     faultsBeforeRestart += Faults::instance().count();
     options.now = now();
     // The same seed would hand out the same ids again.
@@ -64,7 +66,9 @@ void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed) {
     if (whileClosed)
         whileClosed();
     application = std::make_unique<Application>(options);
-    if (wasLaunched)
+    if (hadScene)
+        application->launch();
+    else if (wasLaunched)
         launch();
 }
 

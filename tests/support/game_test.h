@@ -19,6 +19,7 @@ protected:
     explicit PlatformTest(Json settings = {});
     ~PlatformTest() override;
 
+    /// Starts the game's services, without a scene.
     void launch();
     /// Runs frames of 1/60 s, at least one.
     void wait(double seconds);

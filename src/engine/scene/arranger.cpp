@@ -8,6 +8,10 @@ void Arranger::layOut(Node& node) {
     node.layoutStale = false;
     node.arranging = true;
     Arranger(node).arrange();
+    node.onLayout();
+    // `onLayout` may fit the children to the size it has just learnt.
+    if (std::ranges::any_of(node.children_, [](const auto& child) { return child->layoutStale; }))
+        Arranger(node).arrange();
     node.arranging = false;
 }
 
@@ -25,7 +29,6 @@ void Arranger::arrange() {
         placeInGrid();
     else if (layout.flow != Flow::Stack)
         placeInLine(flowsAlong(0) ? 0 : 1);
-    node.onLayout();
 }
 
 float Arranger::outerLength(Node& child, int axis) {

@@ -107,12 +107,18 @@ float Label::shownSize() const {
     return style_.size * shaped().scale;
 }
 
-void Label::paint(Painter& painter) const {
+Rect Label::textRect() const {
     const Rect box = localRect().inset(layout().padding);
+    const Vec2 corner = box.min + (box.size() - shaped().size) * fractionOf(style_.align);
+    return {corner, corner + shaped().size};
+}
+
+void Label::paint(Painter& painter) const {
+    const Rect box = textRect();
     if (characters.empty() || !painter.isInView(box))
         return;
     const TextLayout& text = shaped();
-    const Vec2 corner = box.min + (box.size() - text.size) * fractionOf(style_.align) + Vec2{0, text.size.y};
+    const Vec2 corner{box.min.x, box.max.y};
     const Color edge = style_.edgeColor.withAlpha(style_.edgeColor.a * color().a);
     if (style_.dropShadow > 0)
         paintGlyphs(painter, text, corner - Vec2{0, style_.dropShadow * shownSize()}, edge, style_.outline, true);

@@ -26,6 +26,8 @@ public:
     void setMaxWidth(float width);
     /// The size the text is really drawn at, after shrinking.
     float shownSize() const;
+    /// The part of the box that the lines take up.
+    Rect textRect() const;
 
 protected:
     void paint(Painter& painter) const override;

@@ -27,7 +27,7 @@ TextField::TextField(const TextStyle& style) {
 
 void TextField::onLayout() {
     if (layout().width != Sizing::Hug)
-        after(0, [this] { label->setMaxWidth(size().x - layout().padding.total().x); });
+        label->setMaxWidth(size().x - layout().padding.total().x);
 }
 
 void TextField::setText(std::string_view text) {

@@ -34,7 +34,7 @@ protected:
     /// Runs in a process of its own until it is killed, acknowledging each save on `pipe`.
     [[noreturn]] void saveForever(int pipe) {
         Application child(options);
-        child.launch();
+        child.startServices();
         app().setupUserProfile();
         for (;;) {
             const int number = ++profile().stars;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/common.h"
+#include "engine/widgets/label.h"
+
+namespace zentiq {
+
+/// Covers every scene once the player's data has been removed. The only way on is the store.
+class BlockingScreen : public Node {
+public:
+    BlockingScreen();
+
+    void showBlockScreen();
+
+private:
+    static void onBtnOk();
+
+    Label* msg = nullptr;
+};
+
+} // namespace zentiq

@@ -1,0 +1,160 @@
+#include "app/screens/screens_manager.h"
+
+#include "app/event_bus.h"
+#include "app/scene_names.h"
+#include "app/screens/blocking_screen.h"
+#include "app/screens/screen.h"
+#include "app/screens/transition_manager.h"
+#include "engine/scene/stage.h"
+#include "online/ads/ads_manager.h"
+
+namespace zentiq {
+namespace {
+
+constexpr auto blockingKey = "BlockingScreen";
+constexpr double unanimatedDelay = 0.3;
+constexpr double destroyDelay = 0.3;
+constexpr double dimSeconds = 0.2;
+
+void showBannerOutsideLaunch() {
+    if (stage().sceneName() != SceneNames::splash)
+        AdsManager::instance().showBanner();
+}
+
+} // namespace
+
+void pushScreen(ScreenType screen, const std::any& data) {
+    if (ScreensManager* screens = ScreensManager::tryInstance())
+        screens->pushScreen(screen, data);
+}
+
+void popScreen(ScreenType screen) {
+    if (ScreensManager* screens = ScreensManager::tryInstance())
+        screens->popScreen(screen);
+}
+
+ScreensManager::ScreensManager() {
+    setName("ScreensManager");
+    editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill, .floating = true};
+    if (prefs().getInt(blockingKey, -100) > 0)
+        showGameBlockScreen();
+    showBannerOutsideLaunch();
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, {this, [this] {
+                                                             if (stack.empty())
+                                                                 showBannerOutsideLaunch();
+                                                         }});
+}
+
+bool ScreensManager::isOpen(ScreenType screen) const {
+    return std::ranges::find(stack, screen) != stack.end();
+}
+
+IScreen* ScreensManager::find(ScreenType screen) const {
+    return isOpen(screen) ? layers.at(screen).screen : nullptr;
+}
+
+void ScreensManager::pushScreen(ScreenType screen, const std::any& data) {
+    if (isScreenLocked || isBlocked() || isOpen(screen))
+        return;
+    const PrefabClass* row = findInScreenTable(screen);
+    if (!row)
+        return log::error("No Prefab set for screen: {}", nameOf(screen));
+    const Layer layer = layerFor(*row);
+    stack.push_back(screen);
+    bringOn(layer);
+    layer.screen->Init(data);
+}
+
+ScreensManager::Layer& ScreensManager::layerFor(const PrefabClass& row) {
+    if (const auto kept = layers.find(row.type); kept != layers.end())
+        return kept->second;
+    std::unique_ptr<IScreen> screen = row.make();
+    screen->type = row.type;
+    screen->setName(std::string(nameOf(row.type)));
+    Layer layer{.row = &row, .screen = screen.get()};
+    add(ui::stack().as(layer.root).fill().with(ui::panel({.color = palette::scrim}).as(layer.scrim).fill().catchesPointer(),
+                                               std::move(screen)));
+    return layers[row.type] = layer;
+}
+
+void ScreensManager::bringOn(const Layer& layer) {
+    layer.root->bringToFront();
+    layer.root->setActive(true);
+    layer.root->setInteractive(true);
+    layer.scrim->setActive(true);
+    layer.scrim->setAlpha(0);
+    if (layer.row->isSmallScreen && layer.row->dimsBehind)
+        layer.scrim->tween().alpha(1, dimSeconds);
+
+    const auto settle = [this] { updateScreensPosition(); };
+    if (layer.row->animationOff) {
+        TransitionManager::setOffScreenPos(*layer.screen);
+        after(unanimatedDelay, settle);
+    } else if (layer.row->isSmallScreen) {
+        TransitionManager::pushInDialog(*layer.screen, settle);
+    } else {
+        TransitionManager::pushIn(*layer.screen, settle);
+    }
+}
+
+void ScreensManager::popScreen(ScreenType screen) {
+    const auto entry = layers.find(screen);
+    if (isScreenLocked || entry == layers.end())
+        return;
+    const Layer layer = entry->second;
+    std::erase(stack, screen);
+    if (layer.row->destroyIt) {
+        layers.erase(entry);
+        after(destroyDelay, [root = layer.root] { root->destroy(); });
+    }
+    updateScreensPosition();
+    takeOff(layer);
+    layer.screen->CleanUp();
+}
+
+void ScreensManager::takeOff(const Layer& layer) {
+    // A closed screen is finished: no reply, timer or second tap reaches it.
+    layer.root->visit([](Node& node) { node.renew(); });
+    layer.root->setInteractive(false);
+    layer.scrim->setActive(false);
+    const auto park = [root = layer.root] { root->setActive(false); };
+    if (layer.row->animationOff || layer.row->isSmallScreen)
+        park();
+    else
+        TransitionManager::popOut(*layer.screen, park);
+}
+
+void ScreensManager::updateScreensPosition() {
+    if (!stack.empty() && layers.at(stack.back()).row->isBannerAdOff)
+        AdsManager::instance().hideBanner();
+    else
+        showBannerOutsideLaunch();
+
+    bool covered = false;
+    for (auto type = stack.rbegin(); type != stack.rend(); ++type) {
+        const Layer& layer = layers.at(*type);
+        layer.root->setActive(!covered);
+        // One that is still sliding in keeps to its way, and hides nothing yet.
+        const bool arriving = !layer.row->animationOff && layer.screen->isTweening();
+        if (!arriving)
+            layer.screen->setX(0);
+        covered = covered || (!layer.row->isSmallScreen && !arriving);
+    }
+}
+
+bool ScreensManager::onBackKey() {
+    if (!isScreenLocked && !isBlocked() && !stack.empty())
+        layers.at(stack.back()).screen->OnBtnBack();
+    return isBlocked() || !stack.empty();
+}
+
+void ScreensManager::showGameBlockScreen() {
+    prefs().setInt(blockingKey, 100);
+    if (isBlocked())
+        return;
+    auto& block = make<BlockingScreen>();
+    blockingObj = &block;
+    block.showBlockScreen();
+}
+
+} // namespace zentiq

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "drive/inspect.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace zentiq {
+
+/// The whole game, played through real input. Nothing runs until one of the `start` functions is called.
+class PlayTest : public PlatformTest {
+protected:
+    using PlatformTest::PlatformTest;
+
+    /// Launches and waits for Home to stand, as a new player who has already had today's daily reward offered.
+    void startAtHome();
+    /// The same, then into a game with the tutorial behind the player.
+    void startInGame();
+
+    Driver driver() { return Driver(*application); }
+    /// Waits, for a few seconds at most, until the button can be pressed and has stopped moving, and taps it.
+    void tap(std::string_view button);
+    void back() { driver().back(); }
+    /// Runs frames until `done` holds; fails the test after `limit` seconds.
+    void waitUntil(const std::function<bool()>& done, double limit = 15);
+
+    static std::vector<std::string> screens() { return inspect::screens(); }
+    static bool isOpen(ScreenType screen);
+    static bool canTap(std::string_view button);
+    /// Whether some label on screen contains `text`.
+    static bool shows(std::string_view text);
+};
+
+} // namespace zentiq

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/common.h"
+#include "app/screens/screen_type.h"
+#include "engine/base/geometry.h"
+#include "main/application.h"
+
+namespace zentiq {
+
+/// Plays a headless game through its real input, one frame of 1/60 s at a time. What cannot be done throws.
+class Driver {
+public:
+    explicit Driver(Application& application) : application(application) {}
+
+    /// Runs one line of the command language. It never throws: the answer's "ok" tells how it went.
+    Json run(std::string_view line);
+
+    void wait(double seconds);
+
+    /// Positions are on the canvas. A move goes in a straight line.
+    void pointerDown(Vec2 position);
+    void pointerMove(Vec2 position, int frameCount = 12);
+    void pointerUp();
+    /// Presses and releases the middle of the button of that name.
+    void tap(std::string_view name);
+    /// Scrolls the list that holds a button of that name until the button is in view.
+    void reveal(std::string_view name);
+    void type(std::string_view text);
+    void back();
+
+    /// Pushes a screen with its sample data.
+    void open(ScreenType screen);
+    void shot(const std::string& file, float zoom = 1);
+    Json state() const;
+
+private:
+    void step();
+
+    Application& application;
+};
+
+} // namespace zentiq

@@ -1,0 +1,114 @@
+#include "drive/inspect.h"
+
+#include "app/screens/screen.h"
+#include "app/screens/screens_manager.h"
+#include "engine/scene/stage.h"
+
+#include <map>
+
+namespace zentiq::inspect {
+namespace {
+
+constexpr float faintest = 0.02f;
+/// Lines have air above and below their letters, so boxes may overlap a little where the letters do not.
+constexpr float lineAir = 0.2f;
+constexpr float smallestText = 24;
+
+/// What is left of a node's box inside the canvas and the lists around it; empty if it is not drawn.
+Rect visibleRect(const Node& node, Rect box) {
+    float alpha = node.color().a;
+    box = box.intersection(stage().canvas().localRect());
+    for (const Node* each = &node; each; each = each->parent()) {
+        alpha *= each->active() ? each->alpha() : 0;
+        if (each != &node && each->clipsChildren())
+            box = box.intersection(each->worldRect());
+    }
+    return alpha > faintest ? box : Rect{};
+}
+
+std::vector<const Label*> visibleLabels(Node& root) {
+    std::vector<const Label*> labels;
+    root.visit([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->text().empty() && !visibleRect(node, node.worldRect()).empty())
+            labels.push_back(label);
+    });
+    return labels;
+}
+
+Rect inkRect(const Label& label) {
+    return label.worldTransform().bounds(label.textRect().inset(Insets::xy(0, label.shownSize() * lineAir)));
+}
+
+bool isScrolled(const Node& node) {
+    return node.parent() && (node.parent()->clipsChildren() || isScrolled(*node.parent()));
+}
+
+} // namespace
+
+std::vector<NamedButton> buttons() {
+    std::vector<NamedButton> found;
+    std::map<std::string, int> seen;
+    Node& canvas = stage().canvas();
+    canvas.visit([&](Node& node) {
+        auto* button = dynamic_cast<Button*>(&node);
+        if (!button || !button->hasHandler() || !button->interactable() || !node.activeInHierarchy() || !node.interactive())
+            return;
+        const Vec2 middle = node.worldRect().centre();
+        if (!canvas.localRect().contains(middle) || canvas.hitTest(middle) != button)
+            return;
+        const int repeats = seen[node.name()]++;
+        found.push_back({repeats == 0 ? node.name() : fmt::format("{}#{}", node.name(), repeats), button});
+    });
+    return found;
+}
+
+std::vector<std::string> buttonNames() {
+    std::vector<std::string> names;
+    for (const NamedButton& each : buttons())
+        names.push_back(each.name);
+    return names;
+}
+
+std::vector<std::string> texts() {
+    std::vector<std::string> shown;
+    for (const Label* label : visibleLabels(stage().canvas()))
+        shown.push_back(label->text());
+    return shown;
+}
+
+std::vector<std::string> screens() {
+    std::vector<std::string> names;
+    if (const ScreensManager* manager = ScreensManager::tryInstance())
+        for (const ScreenType type : manager->screenStack())
+            names.emplace_back(nameOf(type));
+    return names;
+}
+
+std::vector<std::string> layoutProblems() {
+    const ScreensManager* manager = ScreensManager::tryInstance();
+    const bool hasScreen = manager && manager->stackCount() > 0;
+    Node* root = hasScreen ? static_cast<Node*>(manager->find(manager->screenStack().back())) : stage().scene();
+    if (!root)
+        return {};
+    const bool bannerOff = hasScreen && findInScreenTable(manager->screenStack().back())->isBannerAdOff;
+    const Rect room = stage().canvas().localRect().inset(bannerOff ? Insets{} : bannerInsets());
+
+    std::vector<std::string> problems;
+    const std::vector<const Label*> labels = visibleLabels(*root);
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const std::string& text = (*label)->text();
+        const Rect ink = visibleRect(**label, inkRect(**label));
+        const Rect wanted = isScrolled(**label) ? ink : inkRect(**label);
+        if (const float size = (*label)->shownSize() * (*label)->worldScale().y / dialogScale(); size < smallestText)
+            problems.push_back(fmt::format("\"{}\" is only {:.0f} units high", text, size));
+        if (!wanted.empty() && wanted.intersection(room) != wanted)
+            problems.push_back(fmt::format("\"{}\" is off the canvas or under the banner", text));
+        for (auto other = labels.begin(); other != label; ++other)
+            if (!ink.intersection(visibleRect(**other, inkRect(**other))).empty())
+                problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", text, (*other)->text()));
+    }
+    return problems;
+}
+
+} // namespace zentiq::inspect

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/common.h"
+#include "engine/widgets/button.h"
+
+/// What a player could see and touch right now.
+namespace zentiq::inspect {
+
+struct NamedButton {
+    /// The handler's name; the second of that name ends in "#1", the third in "#2".
+    std::string name;
+    Button* button = nullptr;
+};
+
+/// Those that a tap on their middle would click.
+std::vector<NamedButton> buttons();
+std::vector<std::string> buttonNames();
+std::vector<std::string> texts();
+/// From the bottom of the stack to the top.
+std::vector<std::string> screens();
+
+/// What is wrong with the look of the top screen, or of the scene if there is none: text that is too small, off the
+/// canvas, under the banner or over other text. Meant for a screen at rest.
+std::vector<std::string> layoutProblems();
+
+} // namespace zentiq::inspect
