@@ -56,7 +56,7 @@ void BoardView::addLanes() {
                                .size(geometry->distanceBwBlocks(), geometry->cellsSize().y)
                                .at(geometry->centreOf({0, col}).x, 0)
                                .hidden()
-                               .as(lanes));
+                               .as(lanes.emplace_back()));
 }
 
 void BoardView::setBoardTiles() {

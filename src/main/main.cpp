@@ -16,8 +16,7 @@ void play(const LaunchOptions& options) {
     Audio::instance().useSpeaker();
 
     platform::Lifecycle& lifecycle = platform::Lifecycle::instance();
-    window.onHidden =
-        Callback<bool>::unowned([&](bool hidden) { lifecycle.setInBackground(hidden); });
+    window.onHidden = Callback<bool>::unowned([&](bool hidden) { lifecycle.setInBackground(hidden); });
     window.onLowMemory = Callback<>::unowned([&] { lifecycle.onLowMemory.emit(); });
 
     application.launch();

@@ -57,7 +57,8 @@ bool PlayTest::canTap(std::string_view button) {
 }
 
 bool PlayTest::shows(std::string_view text) {
-    return std::ranges::any_of(inspect::texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(inspect::texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 } // namespace zentiq

@@ -10,7 +10,8 @@ Vec2 cellOnCanvas(float row, float col) {
     if (!core)
         throw std::runtime_error("there is no board");
     const BoardGeometry& geometry = core->geometry();
-    return core->boardView().blocksContainer().toWorld(geometry.centreOf({0, 0}) + Vec2{col, row} * geometry.distanceBwBlocks());
+    return core->boardView().blocksContainer().toWorld(geometry.centreOf({0, 0}) +
+                                                       Vec2{col, row} * geometry.distanceBwBlocks());
 }
 
 void describeBoard(Json& state) {

@@ -70,7 +70,8 @@ void Driver::tap(std::string_view name) {
 
 void Driver::reveal(std::string_view name) {
     Node* target = nullptr;
-    stage().canvas().visit([&](Node& node) { target = node.name() == name && node.activeInHierarchy() ? &node : target; });
+    stage().canvas().visit(
+        [&](Node& node) { target = node.name() == name && node.activeInHierarchy() ? &node : target; });
     if (!target)
         throw std::runtime_error(fmt::format("there is no button {}", name));
     for (Node* node = target; node; node = node->parent())
@@ -106,7 +107,8 @@ void Driver::shot(const std::string& file, float zoom) {
 }
 
 Json Driver::state() const {
-    Json state = Json::object({{"ok", true}, {"scene", stage().sceneName()}, {"screens", Json::arrayOf(inspect::screens())}});
+    Json state =
+        Json::object({{"ok", true}, {"scene", stage().sceneName()}, {"screens", Json::arrayOf(inspect::screens())}});
     describeBoard(state);
     const UserProfile player = globals().userProfile.value_or(UserProfile{});
     state.set("score", withoutLeadingZeros(player.score)).set("maxScore", withoutLeadingZeros(player.maxScore));

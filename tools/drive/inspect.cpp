@@ -52,7 +52,8 @@ std::vector<NamedButton> buttons() {
     Node& canvas = stage().canvas();
     canvas.visit([&](Node& node) {
         auto* button = dynamic_cast<Button*>(&node);
-        if (!button || !button->hasHandler() || !button->interactable() || !node.activeInHierarchy() || !node.interactive())
+        if (!button || !button->hasHandler() || !button->interactable() || !node.activeInHierarchy() ||
+            !node.interactive())
             return;
         const Vec2 middle = node.worldRect().centre();
         if (!canvas.localRect().contains(middle) || canvas.hitTest(middle) != button)

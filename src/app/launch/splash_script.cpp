@@ -80,9 +80,11 @@ void SplashScript::onStart() {
 void SplashScript::demandUpdate() {
     logo->setActive(false);
     Node* ForcedUpdatePanel = nullptr;
-    add(ui::dialog({.title = "UPDATE"}).as(ForcedUpdatePanel).at(panelStartX, 0).with(
-        ui::image(art::rocket), ui::paragraph(globals().NewAppVersion.value().msgText),
-        ui::button("Update", ButtonColor::Green).fillWidth().onClick("onBtnUpdateClick", onBtnUpdateClick)));
+    add(ui::dialog({.title = "UPDATE"})
+            .as(ForcedUpdatePanel)
+            .at(panelStartX, 0)
+            .with(ui::image(art::rocket), ui::paragraph(globals().NewAppVersion.value().msgText),
+                  ui::button("Update", ButtonColor::Green).fillWidth().onClick("onBtnUpdateClick", onBtnUpdateClick)));
     ForcedUpdatePanel->tween().moveX(0, 1).ease(panelEase);
 }
 

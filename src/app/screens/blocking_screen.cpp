@@ -11,9 +11,10 @@ namespace zentiq {
 BlockingScreen::BlockingScreen() {
     setName("BlockingScreen");
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill};
-    add(ui::backdrop(), ui::dialog({.title = Texts::PolicyContents::noDataTitle})
-                            .with(ui::image(art::shield), ui::paragraph("").as(msg),
-                                  ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).fillWidth().onClick("onBtnOk", onBtnOk)));
+    add(ui::backdrop(),
+        ui::dialog({.title = Texts::PolicyContents::noDataTitle})
+            .with(ui::image(art::shield), ui::paragraph("").as(msg),
+                  ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).fillWidth().onClick("onBtnOk", onBtnOk)));
 }
 
 void BlockingScreen::showBlockScreen() {

@@ -72,8 +72,10 @@ ScreensManager::Layer& ScreensManager::layerFor(const PrefabClass& row) {
     screen->type = row.type;
     screen->setName(std::string(nameOf(row.type)));
     Layer layer{.row = &row, .screen = screen.get()};
-    add(ui::stack().as(layer.root).fill().with(ui::panel({.color = palette::scrim}).as(layer.scrim).fill().catchesPointer(),
-                                               std::move(screen)));
+    add(ui::stack()
+            .as(layer.root)
+            .fill()
+            .with(ui::panel({.color = palette::scrim}).as(layer.scrim).fill().catchesPointer(), std::move(screen)));
     return layers[row.type] = layer;
 }
 

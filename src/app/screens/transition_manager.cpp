@@ -21,7 +21,10 @@ float offScreenXPos() {
 
 void pushIn(Node& screen, std::function<void()> onComplete) {
     setOffScreenPos(screen);
-    screen.tween().moveX(0, enteryTime).ease(ease::outElastic.withOvershoot(overShoot).withPeriod(period)).then(std::move(onComplete));
+    screen.tween()
+        .moveX(0, enteryTime)
+        .ease(ease::outElastic.withOvershoot(overShoot).withPeriod(period))
+        .then(std::move(onComplete));
 }
 
 void pushInDialog(Node& screen, std::function<void()> onComplete) {

@@ -32,15 +32,11 @@ public:
             inside().add(describe(item));
         return self();
     }
-    /// Remembers the node in a member, or at the end of a list.
+    /// Remembers the node in a member. The arguments of one `with` are built in no set order, so name the slot in a
+    /// list (`as(buttons[i])`) unless a loop is adding one node at a time.
     template <class Base>
     Build&& as(Base*& pointer) && {
         pointer = node.get();
-        return self();
-    }
-    template <class Base>
-    Build&& as(std::vector<Base*>& list) && {
-        list.push_back(node.get());
         return self();
     }
     /// For whatever has no word of its own here.

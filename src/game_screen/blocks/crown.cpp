@@ -36,7 +36,7 @@ Crown::Crown() {
                 .at(star.position.x, star.position.y)
                 .color(starlight)
                 .scale(0)
-                .as(stars));
+                .as(stars.emplace_back()));
 }
 
 void Crown::startStars() {

@@ -66,9 +66,9 @@ Shatter::Shatter() {
     add(ui::stack().floating().alpha(0).as(pieces));
     pieces->add(ui::image(art::glow).size(flashSize).as(flash), ui::image(waveSprite).size(blockSide).as(wave));
     for (const Piece& shard : shardPlan)
-        pieces->add(ui::image(shardSprite).size(shard.size).as(shards));
+        pieces->add(ui::image(shardSprite).size(shard.size).as(shards.emplace_back()));
     for (const Piece& spark : sparkPlan)
-        pieces->add(ui::image(art::sparkle).size(spark.size).as(sparks));
+        pieces->add(ui::image(art::sparkle).size(spark.size).as(sparks.emplace_back()));
 }
 
 void Shatter::play(const Block& block, Color color, Timing timing, std::function<void()> onEnd) {

@@ -20,8 +20,14 @@ InputDialogData namePrompt() {
 }
 
 const bool added = addSamples({
-    {ScreenType::InfoDialog, [] { return InfoData{Texts::errorTitle, Texts::noInternetMsg}; }},
-    {ScreenType::InfoDialogSmall, [] { return InfoData{Policy::hideTitle, Policy::hideSuccessText}; }},
+    {ScreenType::InfoDialog,
+     [] {
+         return InfoData{Texts::errorTitle, Texts::noInternetMsg};
+     }},
+    {ScreenType::InfoDialogSmall,
+     [] {
+         return InfoData{Policy::hideTitle, Policy::hideSuccessText};
+     }},
     {ScreenType::ChoiceDialogSmallTwoBtns, question},
     {ScreenType::InputDialogSmall, namePrompt},
     {ScreenType::Loader, [] { return LoaderData{}; }},

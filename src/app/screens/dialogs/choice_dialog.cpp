@@ -1,6 +1,8 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screen.h"
 
+#include <array>
+
 namespace zentiq {
 namespace {
 
@@ -14,7 +16,11 @@ public:
 
 private:
     Build<ExButton> choice(size_t index, std::string name) {
-        return ui::button("", ButtonColor::Green).as(buttons).fillWidth().hidden().onClick(std::move(name), [this, index] { choose(index); });
+        return ui::button("", ButtonColor::Green)
+            .as(buttons[index])
+            .fillWidth()
+            .hidden()
+            .onClick(std::move(name), [this, index] { choose(index); });
     }
 
     void open() override {
@@ -40,10 +46,11 @@ private:
 
     Dialog* dialog = nullptr;
     Label* msgText = nullptr;
-    std::vector<ExButton*> buttons;
+    std::array<ExButton*, 2> buttons{};
 };
 
-const bool registered = registerScreen<ChoiceDialogSmallTwoBtns>({.type = ScreenType::ChoiceDialogSmallTwoBtns, .isSmallScreen = true});
+const bool registered =
+    registerScreen<ChoiceDialogSmallTwoBtns>({.type = ScreenType::ChoiceDialogSmallTwoBtns, .isSmallScreen = true});
 
 } // namespace
 } // namespace zentiq

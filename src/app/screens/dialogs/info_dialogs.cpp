@@ -17,7 +17,9 @@ public:
     MessageDialog() {
         add(ui::dialog({}).as(dialog).with(
             ui::scrollColumn().as(messageView).height(shortestMessage).with(ui::paragraph("").as(infoText)),
-            ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).width(buttonWidth).onClick("onBtnOk", [this] { OnBtnBack(); })));
+            ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).width(buttonWidth).onClick("onBtnOk", [this] {
+                OnBtnBack();
+            })));
     }
 
 protected:

@@ -27,12 +27,19 @@ std::string objectionTo(const std::string& text, const InputDialogData& rules) {
 class InputDialogSmall : public Screen<InputDialogData> {
 public:
     InputDialogSmall() {
-        add(ui::dialog({}).as(dialog).column(Gap::medium).with(
-            ui::inputField(inputField),
-            ui::label("", style::caption.colored(palette::warning)).as(errorText).fillWidth(),
-            ui::row(Gap::medium).fillWidth().with(
-                ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet).fillWidth().onClick("onBtnCancelClick", [this] { OnBtnBack(); }),
-                ui::button(Texts::ButtonsTexts::save, ButtonColor::Green).fillWidth().onClick("onBtnOkClick", [this] { onBtnOkClick(); }))));
+        add(ui::dialog({})
+                .as(dialog)
+                .column(Gap::medium)
+                .with(ui::inputField(inputField),
+                      ui::label("", style::caption.colored(palette::warning)).as(errorText).fillWidth(),
+                      ui::row(Gap::medium)
+                          .fillWidth()
+                          .with(ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet)
+                                    .fillWidth()
+                                    .onClick("onBtnCancelClick", [this] { OnBtnBack(); }),
+                                ui::button(Texts::ButtonsTexts::save, ButtonColor::Green)
+                                    .fillWidth()
+                                    .onClick("onBtnOkClick", [this] { onBtnOkClick(); }))));
         inputField->onChange = {this, [this](const std::string&) { errorText->setText(""); }};
     }
 
@@ -71,7 +78,8 @@ private:
     Task wiggle;
 };
 
-const bool registered = registerScreen<InputDialogSmall>({.type = ScreenType::InputDialogSmall, .isSmallScreen = true, .animationOff = true});
+const bool registered = registerScreen<InputDialogSmall>(
+    {.type = ScreenType::InputDialogSmall, .isSmallScreen = true, .animationOff = true});
 
 } // namespace
 } // namespace zentiq

@@ -24,7 +24,8 @@ private:
 };
 
 // Without a transition it appears only after a moment, so a quick reply never makes it flash.
-const bool registered = registerScreen<Loader>({.type = ScreenType::Loader, .isSmallScreen = true, .animationOff = true});
+const bool registered =
+    registerScreen<Loader>({.type = ScreenType::Loader, .isSmallScreen = true, .animationOff = true});
 
 } // namespace
 } // namespace zentiq

@@ -16,8 +16,13 @@ constexpr float pageMargin = 40;
 constexpr float pageTitleWidth = 440;
 constexpr float plainPageTitleWidth = 700;
 
-constexpr PanelStyle boxStyle{
-    .color = palette::panel, .radius = boxRadius, .sheen = 0.04f, .lip = 14, .border = 3, .borderColor = palette::rim, .shadow = 56};
+constexpr PanelStyle boxStyle{.color = palette::panel,
+                              .radius = boxRadius,
+                              .sheen = 0.04f,
+                              .lip = 14,
+                              .border = 3,
+                              .borderColor = palette::rim,
+                              .shadow = 56};
 constexpr PanelStyle bandStyle{.color = palette::band, .radius = boxRadius - bandInset, .sheen = 0.16f, .lip = 8};
 
 /// A page's title, which gives way when something is put into the corner.
@@ -46,7 +51,10 @@ Dialog::Dialog(const FrameSpec& spec) {
             .margin({bandInset, bandInset, bandInset, 0})
             .padding({closeSide, 0, closeSide, bandStyle.lip})
             .with(ui::label("", style::title).as(title_).fillWidth()),
-        ui::column(Gap::large).as(body).fillWidth().padding({Gap::large, Gap::large, Gap::large, Gap::large + boxStyle.lip})));
+        ui::column(Gap::large)
+            .as(body)
+            .fillWidth()
+            .padding({Gap::large, Gap::large, Gap::large, Gap::large + boxStyle.lip})));
     if (spec.onClose)
         add(ui::iconButton(Sprite::icon("close"), ButtonColor::Red, closeSide)
                 .as(closeButton_)
@@ -73,14 +81,14 @@ Page::Page(const FrameSpec& spec) {
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill};
     auto header = ui::make<PageHeader>().fillWidth().height(headerHeight);
     if (spec.onClose)
-        header->add(ui::iconButton(Sprite::icon("arrow_back")).anchor(Align::Left).onClick(spec.closeName, spec.onClose));
+        header->add(
+            ui::iconButton(Sprite::icon("arrow_back")).anchor(Align::Left).onClick(spec.closeName, spec.onClose));
     header->add(ui::label(spec.title, style::title).as(title_).as(header->title),
                 ui::row(Gap::small).as(corner_).as(header->corner).anchor(Align::Right));
-    add(ui::backdrop(),
-        ui::safeArea()
-            .column()
-            .padding({pageMargin, 0, pageMargin, Gap::medium})
-            .with(std::move(header), ui::column(Gap::medium).as(body).fill().align(Align::Top)));
+    add(ui::backdrop(), ui::safeArea()
+                            .column()
+                            .padding({pageMargin, 0, pageMargin, Gap::medium})
+                            .with(std::move(header), ui::column(Gap::medium).as(body).fill().align(Align::Top)));
 }
 
 Build<Dialog> ui::dialog(const FrameSpec& spec) {

@@ -26,7 +26,7 @@ void pulse(Node& dot) {
 DotsLoaderController::DotsLoaderController(float dotSide) {
     editLayout() = {.flow = Flow::Row, .gap = dotSide / 2};
     for (int i = 0; i < dotCount; ++i)
-        add(ui::panel({.radius = PanelStyle::round}).as(ScreenLoaderDots).size(dotSide));
+        add(ui::panel({.radius = PanelStyle::round}).as(ScreenLoaderDots.emplace_back()).size(dotSide));
     setActive(false);
 }
 
@@ -75,7 +75,9 @@ void Notification2::show(std::string_view text, double seconds) {
     prepare(text);
     setPosition({});
     tween().colorAlpha(timedToastAlpha, toastFadeIn).delay(seconds).colorAlpha(0, toastFadeOut);
-    msgText->tween().colorAlpha(1, toastFadeIn).delay(seconds).colorAlpha(0, toastFadeOut).then([this] { setActive(false); });
+    msgText->tween().colorAlpha(1, toastFadeIn).delay(seconds).colorAlpha(0, toastFadeOut).then([this] {
+        setActive(false);
+    });
 }
 
 } // namespace zentiq

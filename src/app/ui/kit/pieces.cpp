@@ -17,7 +17,8 @@ constexpr float knobTravel = 31;
 constexpr double switchSeconds = 0.15;
 constexpr float badgeSide = 56;
 
-constexpr PanelStyle pillStyle{.color = palette::well, .radius = PanelStyle::round, .border = 3, .borderColor = palette::rim};
+constexpr PanelStyle pillStyle{
+    .color = palette::well, .radius = PanelStyle::round, .border = 3, .borderColor = palette::rim};
 
 } // namespace
 
@@ -31,7 +32,11 @@ ProgressBar::ProgressBar(Color fill) : Panel(pillStyle) {
     setHeight(barHeight);
     editLayout().width = Sizing::Fill;
     editLayout().padding = Insets::all(barInset);
-    add(ui::panel({.color = fill, .radius = PanelStyle::round, .sheen = 0.3f}).as(bar).width(0).fillHeight().anchor(Align::Left));
+    add(ui::panel({.color = fill, .radius = PanelStyle::round, .sheen = 0.3f})
+            .as(bar)
+            .width(0)
+            .fillHeight()
+            .anchor(Align::Left));
 }
 
 void ProgressBar::setProgress(float share) {
