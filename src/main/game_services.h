@@ -18,6 +18,7 @@
 #include "online/push/push_notifications_manager.h"
 #include "online/sign_in/apple_signin_manager.h"
 #include "rewards/cards/card_collection_manager.h"
+#include "rewards/gifts/gift_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
 
 namespace zentiq {
@@ -42,6 +43,7 @@ struct GameServices {
     ComplexityManager complexity;
     DailyQuestManager quests;
     CardCollectionManager cards;
+    GiftManager gifts;
 
     // Online and ads
     CrashlyticsInit crashlytics;

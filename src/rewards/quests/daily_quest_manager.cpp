@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
+#include "app/screens/dialogs/dialog_data.h"
 #include "core/saved_game.h"
 #include "online/analytics/analytics.h"
 #include "platform/parse.h"
@@ -156,6 +157,9 @@ int DailyQuestManager::getMaxBlockValue() const {
         return SavedGame::fromJson(profile().savedGame).maxBlockExp;
     } catch (const std::invalid_argument& error) {
         log::error("DailyQuest Exception in loading Saved Game: {}", error.what());
+        if (uiGlobals().isDeveloperUser)
+            pushScreen(ScreenType::InfoDialog,
+                       InfoData{.title = "DailyQuest Load Game Exception", .infoText = error.what()});
         return 1;
     }
 }
