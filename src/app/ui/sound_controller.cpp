@@ -2,6 +2,7 @@
 
 #include "app/event_bus.h"
 #include "app/globals.h"
+#include "app/scene_names.h"
 #include "app/scheduler.h"
 #include "app/ui_globals.h"
 #include "app/utillites.h"
@@ -93,7 +94,7 @@ void SoundController::resetMergeSoundIndex() {
 }
 
 void SoundController::setupMusic() {
-    if (!settings().music || stage().sceneName() != "Game")
+    if (!settings().music || stage().sceneName() != SceneNames::game)
         stopMusic();
     else if (const GameProgress* game = GameProgress::tryInstance(); game && !game->gameCompleted)
         musicSource.play();
