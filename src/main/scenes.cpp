@@ -2,6 +2,7 @@
 
 #include "app/launch/splash_script.h"
 #include "app/scene_names.h"
+#include "app/ui/home/home_ui_manager.h"
 #include "game_screen/game_scene.h"
 
 namespace zentiq {
@@ -16,7 +17,7 @@ std::unique_ptr<Scene> make() {
 
 void addScenes(Stage& stage) {
     stage.addScene(SceneNames::splash, make<SplashScript>);
-    stage.addScene(SceneNames::home, make<Scene>);
+    stage.addScene(SceneNames::home, make<HomeUIManager>);
     stage.addScene(SceneNames::game, make<GameScene>);
     stage.addScene(SceneNames::empty, make<EmptyScript>);
 }
