@@ -1,5 +1,6 @@
 #include "drive/board_probe.h"
 
+#include "app/constants.h"
 #include "core/board_view.h"
 #include "core/game_core.h"
 
@@ -12,6 +13,12 @@ Vec2 cellOnCanvas(float row, float col) {
     const BoardGeometry& geometry = core->geometry();
     return core->boardView().blocksContainer().toWorld(geometry.centreOf({0, 0}) +
                                                        Vec2{col, row} * geometry.distanceBwBlocks());
+}
+
+void setBoard(const std::vector<int>& exponents) {
+    if (std::ranges::any_of(exponents, [](int exp) { return exp < 0 || exp > Constants::infinityExp; }))
+        throw std::runtime_error("an exponent is out of range");
+    GameCore::instance().generateBoard(exponents);
 }
 
 void describeBoard(Json& state) {

@@ -118,6 +118,21 @@ void scene(Call& call) {
     call.driver.wait(frames(1));
 }
 
+/// Takes a button's name or a cell.
+void where(Call& call) {
+    const bool isCell = platform::parseDouble(Arguments(call.arguments).word()).has_value();
+    const Vec2 onCanvas = isCell ? call.arguments.cell() : inspect::button(call.arguments.word()).worldRect().centre();
+    const Vec2 pixel = stage().displaySize() / 2 + Vec2{onCanvas.x, -onCanvas.y} * stage().scaleFactor();
+    call.answer.set("pixel", fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y));
+}
+
+void board(Call& call) {
+    std::vector<int> exponents;
+    while (!call.arguments.empty())
+        exponents.push_back(static_cast<int>(call.arguments.number()));
+    setBoard(exponents);
+}
+
 void events(Call& call) {
     Json list = Json::array();
     for (const auto& entry : platform::Journal::instance().take())
@@ -153,6 +168,8 @@ constexpr Command commands[] = {
     {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},
     {"thumb", [](Call& call) { call.driver.shot(call.arguments.rest(), 0.5f); }},
     {"layout", [](Call& call) { call.answer.set("problems", Json::arrayOf(inspect::layoutProblems())); }},
+    {"where", where},
+    {"board", board},
     {"events", events},
     {"state", [](Call& call) { call.answer = call.driver.state(); }},
 };

@@ -53,11 +53,7 @@ void Driver::pointerUp() {
 }
 
 void Driver::tap(std::string_view name) {
-    const auto pressable = inspect::buttons();
-    const auto match = std::ranges::find(pressable, name, &inspect::NamedButton::name);
-    if (match == pressable.end())
-        throw std::runtime_error(fmt::format("no button {} can be pressed now", name));
-    const Handle<Node> button = match->button;
+    const Handle<Node> button = &inspect::button(name);
     pointerDown(button->worldRect().centre());
     // A finger follows a button that is still moving into place.
     if (button)

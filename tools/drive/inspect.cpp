@@ -64,6 +64,14 @@ std::vector<NamedButton> buttons() {
     return found;
 }
 
+Button& button(std::string_view name) {
+    const auto pressable = buttons();
+    const auto match = std::ranges::find(pressable, name, &NamedButton::name);
+    if (match == pressable.end())
+        throw std::runtime_error(fmt::format("no button {} can be pressed now", name));
+    return *match->button;
+}
+
 std::vector<std::string> buttonNames() {
     std::vector<std::string> names;
     for (const NamedButton& each : buttons())

@@ -14,6 +14,8 @@ struct NamedButton {
 
 /// Those that a tap on their middle would click.
 std::vector<NamedButton> buttons();
+/// Throws unless it is among them.
+Button& button(std::string_view name);
 std::vector<std::string> buttonNames();
 std::vector<std::string> texts();
 /// From the bottom of the stack to the top.

@@ -1,0 +1,32 @@
+#include "support/play_test.h"
+
+namespace zentiq {
+namespace {
+
+using Commands = PlayTest;
+
+TEST_F(Commands, PreferencesAreSetBeforeTheGameLaunches) {
+    EXPECT_TRUE(driver().run("pref missing")["value"].isNull());
+    driver().run("pref greeting \"two words\"");
+    driver().run("offline");
+    EXPECT_EQ(driver().run("pref greeting")["value"], Json("two words"));
+    EXPECT_FALSE(application->launched());
+
+    const Json state = driver().run("state");
+    EXPECT_EQ(state["scene"], Json("Splash"));
+    EXPECT_EQ(state["score"], Json("0"));
+    EXPECT_EQ(state["board"], Json::array());
+}
+
+TEST_F(Commands, WhatCannotBeDoneIsAnsweredWithAnError) {
+    startAtHome();
+    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "tap nothing", "press 0 0", "pointer sideways",
+                             "type hello", "open Nowhere", "pref key {", "shot /no/such/folder/a.png"}) {
+        const Json answer = driver().run(line);
+        EXPECT_EQ(answer["ok"], Json(false)) << line;
+        EXPECT_FALSE(answer["error"].asString().empty()) << line;
+    }
+}
+
+} // namespace
+} // namespace zentiq

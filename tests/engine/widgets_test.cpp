@@ -1,0 +1,128 @@
+#include "engine/draw/capture.h"
+#include "engine/stage_test.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_field.h"
+
+namespace zentiq::engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+using Widgets = StageTest;
+
+TEST_F(Widgets, ARowSharesWhatIsLeftAndClosesUpAroundHiddenChildren) {
+    Node* fixed = nullptr;
+    Node* filling = nullptr;
+    root.add(ui::row(20).width(540).padding(10).with(ui::stack().size(100).as(fixed), ui::spacer().as(filling)));
+    EXPECT_EQ(filling->worldRect(), (Rect{{-140, -50}, {260, 50}}));
+    fixed->setActive(false);
+    EXPECT_EQ(filling->size().x, 520);
+}
+
+TEST_F(Widgets, ReparentingKeepsThePlaceOnScreen) {
+    Node* moved = nullptr;
+    Node* target = nullptr;
+    root.add(ui::stack().at(100, 50).as(moved), ui::stack().size(300).anchor(Align::TopLeft).scale(2).rotation(30).as(target));
+    moved->reparent(*target);
+    EXPECT_LT(distance(moved->worldPosition(), {100, 50}), 0.01f);
+}
+
+TEST_F(Widgets, TextWrapsOrShrinksButStaysInItsBox) {
+    for (const char* text : {"one two three four five six seven", "Unbreakablelongwordthatgoesonandon", "请检查您的连接并重试请检查您的连接"}) {
+        Label* wrapped = nullptr;
+        Label* shrunk = nullptr;
+        Label* boxed = nullptr;
+        root.add(ui::label(text, {.wrap = true}).width(300).as(wrapped), ui::label(text, {}).width(300).as(shrunk),
+                 ui::label(text, {.wrap = true}).size(300, 60).as(boxed));
+        EXPECT_GT(wrapped->size().y, 99) << text;
+        EXPECT_EQ(wrapped->shownSize(), 40);
+        EXPECT_LT(shrunk->shownSize(), 40);
+        EXPECT_LE(boxed->textRect().size().y, 60.01f);
+        for (const Label* label : {wrapped, shrunk, boxed})
+            EXPECT_LE(label->textRect().size().x, 300.01f) << text;
+    }
+}
+
+TEST_F(Widgets, OnlyWellFormedMarkupIsReadAndOnlyWhenAskedFor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10<sup> <size=50>3</size></sup>", "10 3"}, {"1<space=.07em>K", "1K"}, {"a<size=>b", "a<size=>b"},
+        {"<size=nan>x", "<size=nan>x"}, {"1 < 2 <b", "1 < 2 <b"}, {"</size><size=1e30>\xFF", "\uFFFD"}};
+    Label& label = root.make<Label>();
+    for (const auto& [markup, shown] : cases) {
+        label.setMarkup(markup);
+        EXPECT_EQ(label.text(), shown);
+        EXPECT_FALSE(captureCanvas(root.localRect(), 0.05f).empty());
+    }
+    label.setText("<size=500>x");
+    EXPECT_EQ(label.text(), "<size=500>x");
+}
+
+TEST_F(Widgets, DraggingAListScrollsItInsteadOfClickingAndItGlidesOn) {
+    ScrollView* list = nullptr;
+    int clicks = 0;
+    root.add(ui::make<ScrollView>().size(600).as(list));
+    for (int i = 0; i < 20; ++i)
+        list->content().add(ui::tappable().size(600, 200).onClick("row", [&] { ++clicks; }));
+    click();
+    click({0, -400});
+    EXPECT_EQ(clicks, 1) << "a row that is cut off cannot be clicked";
+
+    send(Kind::Down);
+    for (const float y : {40.0f, 80.0f, 120.0f})
+        send(Kind::Move, {0, y});
+    send(Kind::Up);
+    EXPECT_EQ(clicks, 1);
+    run(120);
+    EXPECT_GT(list->offset(), 400);
+
+    list->content().destroyChildren();
+    list->maxOffset();
+    run(2);
+    EXPECT_EQ(list->offset(), 0);
+}
+
+TEST_F(Widgets, AFlickWithinOneFrameIsSeenByCodeThatPollsThePointer) {
+    std::vector<float> heldAt;
+    root.everyFrame([&] {
+        if (stage.input().isDown())
+            heldAt.push_back(stage.input().position().x);
+    });
+    for (const InputEvent& event : {InputEvent{Kind::Down}, InputEvent{Kind::Move, {200, 0}}, InputEvent{Kind::Up}})
+        stage.input().post(event);
+    run(4);
+    EXPECT_EQ(heldAt, (std::vector<float>{0, 200}));
+}
+
+TEST_F(Widgets, AMaskLetsThePointerThroughItsHoleOnly) {
+    CutoutMask* mask = nullptr;
+    int clicks = 0;
+    root.add(ui::tappable().fill().onClick("below", [&] { ++clicks; }), ui::make<CutoutMask>().fill().as(mask));
+    mask->setHole(Rect::around({200, 0}, {100, 100}), 10);
+    click();
+    click({200, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AFieldCountsAndDeletesWholeCharacters) {
+    TextField* field = nullptr;
+    root.add(ui::make<TextField>().size(400, 120).as(field));
+    field->setMaxLength(3);
+    click();
+    stage.input().post({.kind = Kind::Text, .text = "a\n块块块"});
+    send(Kind::Backspace);
+    EXPECT_EQ(field->text(), "a块");
+}
+
+TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {
+    root.add(ui::panel({.color = Color::bytes(255, 0, 0)}).size(100).at(50, 50));
+    const Bitmap picture = captureCanvas(Rect::around({}, {200, 200}), 0.5f);
+    for (const std::string& file : {picture.toPng(), picture.toJpg()}) {
+        const auto read = Bitmap::decode(file);
+        ASSERT_TRUE(read);
+        EXPECT_GT(read->pixels[4 * (25 * 100 + 75)], 240) << "the upper right is red";
+        EXPECT_LT(read->pixels[4 * (75 * 100 + 25)], 15);
+        EXPECT_FALSE(Bitmap::decode(file.substr(0, file.size() / 2)));
+    }
+}
+
+} // namespace
+} // namespace zentiq::engine
