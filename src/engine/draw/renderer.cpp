@@ -1,7 +1,5 @@
 #include "engine/draw/renderer.h"
 
-#include <stdexcept>
-
 namespace zentiq::engine {
 namespace {
 
@@ -44,20 +42,15 @@ SDL_Rect wholePixels(const Rect& rect) {
 } // namespace
 
 Renderer::VideoSystem::VideoSystem(bool offscreen) {
-    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (offscreen && !driverChosen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Left to itself, SDL falls back to drawing for nobody when there is no display. SDL_VIDEODRIVER overrides this.
+    const char* desktop = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktop);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        sdl::fail("No display");
-    // With no display SDL falls back to drawing for nobody.
-    if (!offscreen && !driverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("No display to open a window on");
-    }
+        sdl::fail("No display to open a window on");
 }
 
 Renderer::VideoSystem::~VideoSystem() {
