@@ -48,7 +48,6 @@ refuses "$bin/zentiq" --data-dir "$work/data" || fail "a second copy must give o
 # At this size the display is shown at a third, with a bar of 120 pixels on either side.
 xdotool windowsize --sync "$window" 600 640
 point() { xdotool mousemove --window "$window" $((120 + ${1% *} / 3)) $((${1#* } / 3)); }
-saved() { sqlite3 -readonly "$work/data/db.sqlite" "SELECT CAST(score AS INTEGER) FROM UserProfile"; }
 
 # Tried a few times: the first attempts may come while the splash is still up, and later ones find nothing to do.
 for _ in 1 2 3 4; do
@@ -64,6 +63,6 @@ done
 
 kill -TERM "$game"
 wait "$game" || fail "SIGTERM must end the game with status 0"
-(($(saved) >= 16)) || fail "the merge was not played or not saved"
+[[ $(drive 'wait 2' 'tap OnBtnPlayClick' 'wait 2' state | field board) == '[0, 4, '* ]] || fail "the merge was not played or not saved"
 ! grep -i exception "$work/log" || fail "an exception was logged"
 echo "The window took a click, a resize and a drag, and saved on SIGTERM."

@@ -20,8 +20,9 @@ TEST_F(Commands, PreferencesAreSetBeforeTheGameLaunches) {
 
 TEST_F(Commands, WhatCannotBeDoneIsAnsweredWithAnError) {
     startAtHome();
-    for (const char* line : {"", "dance", "wait", "wait soon", "wait -1", "tap nothing", "press 0 0", "pointer sideways",
-                             "type hello", "open Nowhere", "pref key {", "shot /no/such/folder/a.png"}) {
+    for (const char* line :
+         {"", "dance", "wait", "wait soon", "wait -1", "tap nothing", "press 0 0", "pointer sideways", "type hello",
+          "open Nowhere", "pref key {", "shot /no/such/folder/a.png"}) {
         const Json answer = driver().run(line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_FALSE(answer["error"].asString().empty()) << line;

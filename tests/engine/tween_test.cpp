@@ -64,8 +64,9 @@ TEST_F(Tweens, ACurveIsFollowedAtAnEvenSpeed) {
 }
 
 TEST(Ease, EveryCurveIsContinuousFromItsStartToItsEnd) {
-    for (const Ease curve : {ease::inSine, ease::inOutQuart, ease::inBack, ease::outBack, ease::outBounce, ease::inOutElastic,
-                             ease::outElastic.withOvershoot(0.15f).withPeriod(0.65f), ease::punch}) {
+    for (const Ease curve :
+         {ease::inSine, ease::inOutQuart, ease::inBack, ease::outBack, ease::outBounce, ease::inOutElastic,
+          ease::outElastic.withOvershoot(0.15f).withPeriod(0.65f), ease::punch}) {
         float last = 0;
         for (int step = 1; step <= 1000; ++step) {
             const float value = curve(static_cast<float>(step) / 1000);

@@ -2,6 +2,7 @@
 #include "engine/stage_test.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
+#include "engine/window.h"
 
 namespace zentiq::engine {
 namespace {
@@ -21,13 +22,15 @@ TEST_F(Widgets, ARowSharesWhatIsLeftAndClosesUpAroundHiddenChildren) {
 TEST_F(Widgets, ReparentingKeepsThePlaceOnScreen) {
     Node* moved = nullptr;
     Node* target = nullptr;
-    root.add(ui::stack().at(100, 50).as(moved), ui::stack().size(300).anchor(Align::TopLeft).scale(2).rotation(30).as(target));
+    root.add(ui::stack().at(100, 50).as(moved),
+             ui::stack().size(300).anchor(Align::TopLeft).scale(2).rotation(30).as(target));
     moved->reparent(*target);
     EXPECT_LT(distance(moved->worldPosition(), {100, 50}), 0.01f);
 }
 
 TEST_F(Widgets, TextWrapsOrShrinksButStaysInItsBox) {
-    for (const char* text : {"one two three four five six seven", "Unbreakablelongwordthatgoesonandon", "请检查您的连接并重试请检查您的连接"}) {
+    for (const char* text : {"one two three four five six seven", "Unbreakablelongwordthatgoesonandon",
+                             "请检查您的连接并重试请检查您的连接"}) {
         Label* wrapped = nullptr;
         Label* shrunk = nullptr;
         Label* boxed = nullptr;
@@ -43,9 +46,12 @@ TEST_F(Widgets, TextWrapsOrShrinksButStaysInItsBox) {
 }
 
 TEST_F(Widgets, OnlyWellFormedMarkupIsReadAndOnlyWhenAskedFor) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"10<sup> <size=50>3</size></sup>", "10 3"}, {"1<space=.07em>K", "1K"}, {"a<size=>b", "a<size=>b"},
-        {"<size=nan>x", "<size=nan>x"}, {"1 < 2 <b", "1 < 2 <b"}, {"</size><size=1e30>\xFF", "\uFFFD"}};
+    const std::pair<const char*, const char*> cases[] = {{"10<sup> <size=50>3</size></sup>", "10 3"},
+                                                         {"1<space=.07em>K", "1K"},
+                                                         {"a<size=>b", "a<size=>b"},
+                                                         {"<size=nan>x", "<size=nan>x"},
+                                                         {"1 < 2 <b", "1 < 2 <b"},
+                                                         {"</size><size=1e30>\xFF", "\uFFFD"}};
     Label& label = root.make<Label>();
     for (const auto& [markup, shown] : cases) {
         label.setMarkup(markup);
@@ -122,6 +128,32 @@ TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {
         EXPECT_LT(read->pixels[4 * (75 * 100 + 25)], 15);
         EXPECT_FALSE(Bitmap::decode(file.substr(0, file.size() / 2)));
     }
+}
+
+TEST_F(Widgets, AWindowDrawsOnlyWhenThePictureChangesAndSleepsInBetween) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Window window("still");
+    Node* box = nullptr;
+    root.add(ui::panel({}).size(100).as(box));
+    int drawnWhileStill = 0;
+    int framesRun = 0;
+    // The first moments go to the window's own events, which rightly redraw it.
+    root.after(0.2, [&] {
+        drawnWhileStill = -window.framesDrawn();
+        framesRun = 0;
+    });
+    root.after(0.8, [&] {
+        drawnWhileStill += window.framesDrawn();
+        box->setX(10);
+        window.close();
+    });
+    window.run([&](double seconds) {
+        ++framesRun;
+        stage.frame(seconds);
+    });
+    EXPECT_EQ(drawnWhileStill, 0);
+    EXPECT_LE(framesRun, 3);
+    EXPECT_GE(window.framesDrawn(), 2);
 }
 
 } // namespace
