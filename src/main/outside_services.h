@@ -11,6 +11,7 @@
 #include "platform/standin/standin_geolocation.h"
 #include "platform/standin/standin_push.h"
 #include "platform/standin/standin_reporting.h"
+#include "platform/standin/standin_share_sheet.h"
 #include "platform/standin/standin_social_login.h"
 
 namespace zentiq {
@@ -42,6 +43,7 @@ struct OutsideServices {
     platform::StandinAdBidder adBidder;
 
     // Store and sharing
+    platform::StandinShareSheet shareSheet;
 };
 
 } // namespace zentiq

@@ -95,6 +95,7 @@ std::vector<Clip> effects() {
         {"praise", normal, Track().run(bell, {E5, G5, C6, E6}, 0.06).room(0.4)},
         {"combo", normal, Track().run(marimba, {G5, A5, C6, D6, E6}, 0.045).room(0.3)},
         {"reward", normal, Track().run(bell, {C5, G5, E5, C6}, 0.1).note(piano, C4, 0.3, 0.5).room(0.4)},
+        {"collect", quiet, Track().run(bell, {C6, D6, E6, G6, A6, C7}, 0.083).room(0.3)},
         {"ad_break", quiet, Track().run(bell, {G5, E5}, 0.18).room(0.4)},
         {"block_added", normal, Track().run(marimba, {F4, A4, C5}, 0.08).run(bell, {G5, C6}, 0.12, 0.24).room(0.4)},
         {"block_eliminated", normal, vanish({G5, E5, C5})},

@@ -1,0 +1,23 @@
+#include "rewards/fly_in/count_up.h"
+
+#include "app/globals.h"
+#include "platform/parse.h"
+
+namespace zentiq {
+namespace {
+
+constexpr int maxIncreamnetLoop = 7;
+
+} // namespace
+
+CountUp::CountUp(Handle<Label> label, int amount)
+    : label(std::move(label)), userCoins(profile().stars), coinIncreament(amount / maxIncreamnetLoop),
+      finalCoins(platform::addClamped(userCoins, amount)) {}
+
+void CountUp::step() {
+    userCoins = std::min(platform::addClamped(userCoins, coinIncreament), finalCoins);
+    if (label)
+        label->setText(std::to_string(userCoins));
+}
+
+} // namespace zentiq

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/common.h"
+#include "engine/widgets/label.h"
+
+namespace zentiq {
+
+/// Counts a label up from the player's balance, a step for each diamond that lands. The balance itself stays as it is.
+class CountUp {
+public:
+    CountUp() = default;
+    CountUp(Handle<Label> label, int amount);
+
+    void step();
+
+private:
+    Handle<Label> label;
+    int userCoins = 0;
+    int coinIncreament = 0;
+    int finalCoins = 0;
+};
+
+} // namespace zentiq
