@@ -2,6 +2,7 @@
 #include "app/texts.h"
 #include "app/ui/home/home_ui_manager.h"
 #include "app/ui/kit/kit.h"
+#include "app/ui/kit/purse.h"
 #include "game_screen/blocks/block_dummy.h"
 
 namespace zentiq {
@@ -19,8 +20,8 @@ constexpr float tallBannerShift = 165;
 constexpr double entranceSeconds = 0.5;
 
 constexpr TextStyle tileCaption = style::value.sized(style::caption.size);
-constexpr PanelStyle pillStyle{
-    .color = palette::well, .radius = PanelStyle::round, .border = 3, .borderColor = palette::rim};
+const PanelStyle pillStyle{
+    .color = palette::well.darker(0.3f), .radius = PanelStyle::round, .border = 3, .borderColor = palette::rim};
 constexpr PanelStyle dockStyle{.color = palette::panel,
                                .radius = 56,
                                .sheen = 0.08f,
@@ -77,21 +78,8 @@ HomeUIManager::HomeUIManager() {
 }
 
 Build<Node> HomeUIManager::topBar() {
-    auto purse = ui::counter(art::diamond).size(360, 88);
-    diaIcon = &purse->icon();
-    diaText = &purse->label();
-    diaText->editLayout().margin.right = 84;
-    purse->add(ui::panel({.color = palette::green, .radius = PanelStyle::round, .sheen = 0.2f, .lip = 5})
-                   .size(68)
-                   .floating(Align::Right)
-                   .at(-10, 0)
-                   .with(ui::symbol("add", 56).at(0, 2)));
     return ui::row().fillWidth().with(
-        ui::tappable()
-            .height(Metrics::touchTarget)
-            .with(std::move(purse))
-            .onClick("onBtnShopDiaClick", [this] { openShop(); }),
-        ui::spacer(),
+        ui::make<Purse>().as(purse).onClick("onBtnShopDiaClick", [this] { openShop(); }), ui::spacer(),
         ui::iconButton(Sprite::icon("settings")).onClick("onBtnSettingsClick", [this] { onBtnSettingsClick(); }));
 }
 
@@ -125,7 +113,8 @@ Build<Node> HomeUIManager::showcase() {
         .with(ui::stack()
                   .size(blockSide)
                   .margin({.top = Gap::large})
-                  .with(ui::stack().as(halo).floating().with(ui::rays(640), ui::glow(640)),
+                  .with(ui::stack().as(halo).floating().with(ui::glow(820, palette::violet),
+                                                             ui::rays(660, palette::diamond)),
                         ui::make<BlockDummy>().as(maxBlock).size(blockSide)),
               ui::tappable()
                   .column(Gap::tiny)

@@ -10,6 +10,7 @@
 #include "app/screens/navigation.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui/kit/buttons.h"
+#include "app/ui/kit/purse.h"
 #include "app/ui/settings/settings_data.h"
 #include "app/ui/themes/theme_selector_data.h"
 #include "app/ui_globals.h"
@@ -84,7 +85,7 @@ void HomeUIManager::updateVideoRewardText() {
 
 void HomeUIManager::updateCurrentScreen() {
     globals().blockInterstitialAds = false;
-    diaText->setText(AbbreviationUtility::groupDigits(profile().stars));
+    purse->showBalance();
     bestScore->setMarkup(
         AbbreviationUtility::AbbreviateScore(profile().maxScore, uiGlobals().noOfDigitDisplayUserScore));
     onVideoAdloaded();
@@ -132,9 +133,9 @@ void HomeUIManager::onVideoAdPop(bool isGiveReward) {
 void HomeUIManager::onWheelScreenPop(int qty) {
     if (qty > 0)
         pushScreen(ScreenType::DiamondsColletionScreen,
-                   DiamondsColletionScreenData{.topBannerCoinPos = diaIcon->worldPosition(),
-                                               .topBannerCoinSize = diaIcon->size(),
-                                               .coinText = diaText,
+                   DiamondsColletionScreenData{.topBannerCoinPos = purse->icon().worldPosition(),
+                                               .topBannerCoinSize = purse->icon().size(),
+                                               .coinText = &purse->label(),
                                                .coinsAdded = qty,
                                                .onPop = refresh()});
 }
@@ -165,7 +166,7 @@ void HomeUIManager::OnBtnWheelClick() {
 void HomeUIManager::OnBtnDailyGiftClick() {
     playClick();
     btnsClickConfig();
-    openDailyGift({.onPop = refresh(), .coinsText = diaText, .destCoinObject = diaIcon});
+    openDailyGift({.onPop = refresh(), .coinsText = &purse->label(), .destCoinObject = &purse->icon()});
 }
 
 void HomeUIManager::OnBtnDailyDRClick() {

@@ -11,6 +11,7 @@ namespace zentiq {
 
 class BlockDummy;
 class ExButton;
+class Purse;
 
 /// The scene "Home": the player's standing, the Play button, and the way to every menu.
 class HomeUIManager : public Scene {
@@ -63,8 +64,7 @@ private:
     Node* dailyReward = nullptr;
     Node* dailyQuest = nullptr;
     Node* dailyQuestNoti = nullptr;
-    Node* diaIcon = nullptr;
-    Label* diaText = nullptr;
+    Purse* purse = nullptr;
     Label* bestScore = nullptr;
     Node* btnVideo = nullptr;
     Label* videoAdRewardText = nullptr;
