@@ -1,6 +1,8 @@
 #include "app/app_manager.h"
 #include "app/globals.h"
 #include "app/records/record_json.h"
+#include "app/screens/dialogs/dialog_data.h"
+#include "app/screens/navigation.h"
 #include "core/board_hud.h"
 #include "core/board_view.h"
 #include "core/game_core.h"
@@ -29,7 +31,7 @@ platform::AnalyticsParam sizeParam(BoardSize size) {
 
 void tellDeveloper(const std::string& failure) {
     if (uiGlobals().isDeveloperUser)
-        log::error("Load Game Exception: {}", failure);
+        pushScreen(ScreenType::InfoDialog, InfoData{.title = "Load Game Exception", .infoText = failure});
 }
 
 void storeInProfile(const SavedGame& game, bool saveOnServer) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace zentiq {
+
+/// How often this thread has called `operator new`.
+size_t allocationCount();
+
+} // namespace zentiq
