@@ -122,7 +122,7 @@ void dragQueries(benchmark::State& state) {
     const size_t before = allocationCount();
     for ([[maybe_unused]] auto each : state) {
         held.setSelectedBlockPos(geometry.centreOf({row++ % 7, 1}));
-        held.slideAlong(*held.getNearestBlock());
+        held.changesSelectedBlockPos_v4(*held.getNearestBlock());
         benchmark::DoNotOptimize(held.getNearestBoardTile());
     }
     const size_t allocations = allocationCount() - before;

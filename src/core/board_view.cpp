@@ -161,7 +161,7 @@ void BoardView::showMerge(Block& survivor, const Block& absorbed) const {
     bursts->sprite_runBlockDestroyAnim(survivor, absorbed);
 }
 
-void BoardView::stackInOrder(const BlockGrid& grid, Block* held) const {
+void BoardView::refreshBoard(const BlockGrid& grid, Block* held) const {
     for (Block* block : grid.blocks())
         block->bringToFront();
     if (held)

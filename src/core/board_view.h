@@ -53,7 +53,7 @@ public:
     void showMerge(Block& survivor, const Block& absorbed) const;
 
     /// Draws the blocks row by row from the bottom, and `held`, if any, over them all.
-    void stackInOrder(const BlockGrid& grid, Block* held) const;
+    void refreshBoard(const BlockGrid& grid, Block* held) const;
     void blockInputFor(double seconds);
 
 private:

@@ -28,12 +28,12 @@ void GameCore::pollPointer() {
     if (!isMouseDown())
         return;
     if (const Input& input = stage().input(); input.isDown())
-        setSelectedBlockValidPos(view.blocksContainer().toLocal(input.position()));
+        setSelectedBlockValidPos_v1(view.blocksContainer().toLocal(input.position()));
     else
         onMouseUp();
 }
 
-void GameCore::setSelectedBlockValidPos(Vec2 pointer) {
+void GameCore::setSelectedBlockValidPos_v1(Vec2 pointer) {
     if (!held->blockMoveable()) {
         mergeSelectedBlock(held->getBlockByDistanceForUnmoveableBlock(pointer));
         return;
@@ -43,7 +43,7 @@ void GameCore::setSelectedBlockValidPos(Vec2 pointer) {
     if (onBoard) {
         held->setSelectedBlockPos(pointer);
         if (cellOf(held->block()) != held->home() && std::exchange(held->isRowMovingPending, false))
-            closeHomeColumn(held->home());
+            checkAndMovesEffectedBlocksForSelectedBlock(held->home());
     } else {
         held->setSelectedBlockPosForRect(pointer);
     }
@@ -52,7 +52,7 @@ void GameCore::setSelectedBlockValidPos(Vec2 pointer) {
     if (mergeSelectedBlock(touched))
         return;
     if (touched)
-        held->slideAlong(*touched);
+        held->changesSelectedBlockPos_v4(*touched);
     if (!onBoard)
         held->rememberPosition();
 }
@@ -66,8 +66,8 @@ bool GameCore::mergeSelectedBlock(Block* touched) {
 }
 
 // What falls may merge, so a cascade can begin while the player is still dragging.
-void GameCore::closeHomeColumn(Cell home) {
-    lowerBlocksAboveHole(home.col);
+void GameCore::checkAndMovesEffectedBlocksForSelectedBlock(Cell home) {
+    moveBlocksRows(home.col);
     if (!mergeCheckPendingBlocks.empty())
         continueCascade();
 }

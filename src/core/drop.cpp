@@ -31,7 +31,7 @@ void GameCore::onMouseUp() {
     }
 
     const auto target = cellUnder(tile, grid);
-    const HeldBlock dropped = putDown(target.value_or(held->home()));
+    const HeldBlock dropped = setBlockNewPosInMatrix(target.value_or(held->home()));
     Block& block = dropped.block();
     if (!target)
         view.dropToCell(block);
@@ -53,14 +53,14 @@ bool GameCore::tutorialRefusesDrop() {
 }
 
 // Empties the hand into the grid. The board may have moved since the block was lifted, so its cell may be taken.
-HeldBlock GameCore::putDown(Cell wanted) {
+HeldBlock GameCore::setBlockNewPosInMatrix(Cell wanted) {
     grid.put(held->block(), grid.restingCellNear(wanted));
     return *std::exchange(held, std::nullopt);
 }
 
 // No turn was played.
 void GameCore::putBack() {
-    view.glideToCell(putDown(held->home()).block());
+    view.glideToCell(setBlockNewPosInMatrix(held->home()).block());
     // A cycle that ended while the block was out could neither close holes nor see that the board is blocked.
     if (!isMergeAnimRunning() && !isTutorialRunning() && (grid.hasAnyHole() || isGameOver(true)))
         completeCycleAfter(landingSeconds);
@@ -92,7 +92,7 @@ void GameCore::endTurnElsewhere(const HeldBlock& dropped) {
     view.dropToCell(dropped.block());
     outOfRows = false;
     if (dropped.isRowMovingPending)
-        closeHomeColumn(dropped.home());
+        checkAndMovesEffectedBlocksForSelectedBlock(dropped.home());
     else if (endGameIfOutOfRows())
         return;
 

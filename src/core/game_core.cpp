@@ -56,7 +56,7 @@ void GameCore::startScene() {
     setupGame();
 
     if (isTutorialRunning()) {
-        startTutorial();
+        tutorialSetup();
     } else if (loadGame()) {
         resumeSavedGame();
     } else {
@@ -78,7 +78,7 @@ void GameCore::setupGame() {
             overlay->init(scale, grid);
 }
 
-void GameCore::startTutorial() {
+void GameCore::tutorialSetup() {
     sounds().playGameOpenSfx();
     resetProgress();
     companions.tutorialManager->Setup();

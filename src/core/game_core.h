@@ -132,7 +132,7 @@ private:
 
     // game_core.cpp
     void setupGame();
-    void startTutorial();
+    void tutorialSetup();
     void resumeSavedGame();
     void resetProgress();
     void clearBoard();
@@ -148,14 +148,14 @@ private:
     bool isMouseDown() const { return held && !isMouseUpPending; }
     bool isHandBusy() const { return held || landing.running(); }
     void pollPointer();
-    void setSelectedBlockValidPos(Vec2 pointer);
+    void setSelectedBlockValidPos_v1(Vec2 pointer);
     bool mergeSelectedBlock(Block* touched);
-    void closeHomeColumn(Cell home);
+    void checkAndMovesEffectedBlocksForSelectedBlock(Cell home);
 
     // drop.cpp
     void onMouseUp();
     bool tutorialRefusesDrop();
-    HeldBlock putDown(Cell wanted);
+    HeldBlock setBlockNewPosInMatrix(Cell wanted);
     void putBack();
     void mergeWithBlockBelow(Block& dropped);
     void endTurnInPlace();
@@ -172,7 +172,7 @@ private:
     MadeBlock joinBlocks(const Merge& merge);
     void noteAchievements(MadeBlock made);
     bool checkAndMovesEffectedBlocks();
-    bool lowerBlocksAboveHole(int col);
+    bool moveBlocksRows(int col);
 
     // rows.cpp
     int getNewBlockValueExponent(int col);
@@ -199,7 +199,7 @@ private:
     void sendCycleReport();
     void reportMilestone(MadeBlock made);
     void reportSecondLast(MadeBlock made);
-    void updateBoardFullWarning();
+    bool doShowAlertOutline() const;
 
     // power_ups.cpp
     PowerUpOverlay* overlayOf(PowerUpType type) const;

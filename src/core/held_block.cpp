@@ -36,7 +36,7 @@ void HeldBlock::setSelectedBlockPosForRect(Vec2 pointer) {
             return view->setPosition(point);
 }
 
-void HeldBlock::slideAlong(const Block& obstacle) {
+void HeldBlock::changesSelectedBlockPos_v4(const Block& obstacle) {
     const Vec2 wanted = view->position();
     if (!touchesAnyBlock(wanted))
         return;

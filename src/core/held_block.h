@@ -22,7 +22,7 @@ public:
     /// Follows a pointer that is off the board, along the block's column or else its row.
     void setSelectedBlockPosForRect(Vec2 pointer);
     /// Backs out of the block it ran into, and keeps as much of the movement as it can.
-    void slideAlong(const Block& obstacle);
+    void changesSelectedBlockPos_v4(const Block& obstacle);
     /// Makes the present position the one that the next slide falls back on.
     void rememberPosition();
 

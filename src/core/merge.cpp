@@ -108,12 +108,12 @@ void GameCore::noteAchievements(MadeBlock made) {
 bool GameCore::checkAndMovesEffectedBlocks() {
     bool moved = false;
     for (int col = 0; col < grid.size().cols; ++col)
-        moved |= lowerBlocksAboveHole(col);
+        moved |= moveBlocksRows(col);
     return moved;
 }
 
 // If a block sits right on the column's lowest hole, it and everything above it fall by one row.
-bool GameCore::lowerBlocksAboveHole(int col) {
+bool GameCore::moveBlocksRows(int col) {
     const auto hole = grid.getFirstFreeRowInColumn(col);
     Block* lowest = hole ? grid.at({*hole + 1, col}) : nullptr;
     if (!lowest)

@@ -17,6 +17,15 @@ constexpr int noNextGoal = -1;
 constexpr int outlineBelowFreeCells = 5;
 constexpr int alertBelowFreeCells = 2;
 
+void checkAndShowStarsOnMaxBlock(Block& block, int maxBlockExp) {
+    const bool crowned = block.ValueExp >= maxBlockExp && maxBlockExp >= lowestCrownedExp;
+    block.setCrown(crowned);
+    if (crowned)
+        block.setupStarsOnMergeComp();
+    else
+        block.stopStarsAnimOnBlocks();
+}
+
 } // namespace
 
 void GameCore::OnMergeAnimationComp() {
@@ -49,7 +58,7 @@ void GameCore::onMergeCycleCompletion() {
     if (!outOfRows)
         gameOver_ = isGameOver(true) && !isAnyMergeDone;
     sendCycleReport();
-    updateBoardFullWarning();
+    hud().updateAlertOutline(doShowAlertOutline());
 }
 
 // Gravity passes over two holes on top of each other, which merges that overlap can leave in any column.
@@ -77,14 +86,8 @@ void GameCore::verifyBlocksOnBoard() {
 }
 
 void GameCore::updateCrownOnBlocks() {
-    for (Block* block : grid.blocks()) {
-        const bool crowned = block->ValueExp >= maxBlockExp_ && maxBlockExp_ >= lowestCrownedExp;
-        block->setCrown(crowned);
-        if (crowned)
-            block->setupStarsOnMergeComp();
-        else
-            block->stopStarsAnimOnBlocks();
-    }
+    for (Block* block : grid.blocks())
+        checkAndShowStarsOnMaxBlock(*block, maxBlockExp_);
 }
 
 bool GameCore::isGameOver(bool checkMove) const {
@@ -123,10 +126,10 @@ void GameCore::reportSecondLast(MadeBlock made) {
     hud().onSecondLastExpAchieved(made.exp, mergeCount, lastBlock->worldRect());
 }
 
-void GameCore::updateBoardFullWarning() {
+bool GameCore::doShowAlertOutline() const {
     const int freeCells = grid.freeCellCount();
     uiGlobals().doPlayBoardFillAlertSound = freeCells < alertBelowFreeCells;
-    hud().updateAlertOutline(freeCells < outlineBelowFreeCells);
+    return freeCells < outlineBelowFreeCells;
 }
 
 } // namespace zentiq

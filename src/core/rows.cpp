@@ -73,7 +73,7 @@ void GameCore::addBlockUnderColumn(int col) {
 }
 
 void GameCore::updateBlocksPosUI() {
-    view.stackInOrder(grid, selectedBlock());
+    view.refreshBoard(grid, selectedBlock());
     for (Block* block : grid.blocks())
         view.glideToCell(*block);
 }
@@ -104,6 +104,8 @@ bool GameCore::eliminateUpTo(int exp) {
 
 void GameCore::onEliminationCompletion() {
     outOfRows = false;
+    // At once, or quitting before the cycle ends would delete a game that the player has just paid to rescue.
+    gameOver_ = gameOver_ && !grid.isAnyMovePossible();
     disableInputs();
     for (int col = 0; col < grid.size().cols; ++col)
         mergeCheckPendingBlocks.addBlocksToPendingList(grid.closeHoles(col));

@@ -46,7 +46,7 @@ void storeInProfile(const SavedGame& game, bool saveOnServer) {
 void GameCore::saveGame(bool saveOnServer) {
     if (gameOver_ || waitingForNewBlockSelection || !isBoardInit || !belongsToProfile())
         return;
-    if (failureOf([&] { view.stackInOrder(grid, selectedBlock()); }))
+    if (failureOf([&] { view.refreshBoard(grid, selectedBlock()); }))
         app().logAnalyticsEvents("exp_RB", false);
 
     const auto save = [&] {

@@ -66,6 +66,7 @@ TEST_F(BoardPowerUpTest, HammerLiftsAGameOverAndBackingOutDoesNot) {
     gameCore().onPowerUpDestroyClick();
     gameCore().returnBlockToPool(blockAt({1, 0}));
     gameCore().onPowerUpDestroyClosed(true);
+    EXPECT_FALSE(gameCore().gameOver());
     settle();
     EXPECT_EQ(columns(), (Columns{{2}, {2, 5, 6}}));
     EXPECT_FALSE(gameCore().gameOver());

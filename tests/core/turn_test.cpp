@@ -259,6 +259,29 @@ TEST_F(TurnTest, TutorialDecidesDropsAndRows) {
     EXPECT_EQ(gameCore().blockMatrix().blocks().size(), 15u);
 }
 
+TEST_F(TurnTest, AuditNoticesALostBlockAndItsHole) {
+    deal({{8, 9, 8}});
+    BoardAudit audit;
+    gameCore().returnBlockToPool(blockAt({1, 0}));
+    EXPECT_THROW(audit.checkFrame(), BoardAudit::Violation);
+    EXPECT_THROW(audit.checkAtRest(), BoardAudit::Violation);
+}
+
+TEST_F(TurnTest, RowThatComesDuringADragLeavesACellForTheHeldBlock) {
+    setBoardSize({3, 2});
+    deal({{1, 2, 3}, {4, 1}});
+    hold({{2, 0}, {2, 1}});
+    pointer.release();
+    // As when the end of an earlier cycle comes between a drop and its row.
+    gameCore().enableInputs();
+    pointer.press({0, 1});
+    wait(1);
+    pointer.release();
+    settle();
+    EXPECT_EQ(columns(), (Columns{{31, 1, 2}, {1, 3, 4}}));
+    EXPECT_EQ(hud.reports, Reports{"game over"});
+}
+
 TEST_F(TurnTest, SeededPlayerBreaksNoRuleInWholeGames) {
     const struct {
         BoardSize size;
