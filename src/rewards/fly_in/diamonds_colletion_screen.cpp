@@ -113,4 +113,11 @@ const bool registered = registerScreen<DiamondsColletionScreen>(
     {.type = ScreenType::DiamondsColletionScreen, .isSmallScreen = true, .animationOff = true, .dimsBehind = false});
 
 } // namespace
+
+void DiamondsColletionScreenData::aimAt(const Node& icon, Label& label) {
+    topBannerCoinPos = icon.worldPosition();
+    topBannerCoinSize = icon.worldRect().size();
+    coinText = &label;
+}
+
 } // namespace zentiq

@@ -5,6 +5,7 @@
 
 namespace zentiq::engine {
 class Label;
+class Node;
 } // namespace zentiq::engine
 
 namespace zentiq {
@@ -15,6 +16,9 @@ struct DiamondsColletionScreenData {
     Handle<Label> coinText; ///< The counter that counts up.
     int coinsAdded = 0;
     Callback<> onPop;
+
+    /// Takes the target from a counter as it stands on the canvas.
+    void aimAt(const Node& icon, Label& label);
 };
 
 } // namespace zentiq

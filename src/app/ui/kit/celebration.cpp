@@ -1,6 +1,7 @@
 #include "app/ui/kit/celebration.h"
 
 #include "app/globals.h"
+#include "app/ui/art.h"
 #include "app/ui/kit/motion.h"
 #include "app/ui/kit/pieces.h"
 
@@ -13,6 +14,21 @@ constexpr float ribbonRise = 92;
 /// The flat front of the ribbon, between its tails.
 constexpr Insets ribbonFront{120, 14, 120, 62};
 constexpr TextStyle ribbonText = style::title.outlined(0.07f, Color::hex(0x8E1140));
+
+constexpr std::array confettiColors{palette::gold, palette::diamond, palette::green,
+                                    palette::red,  palette::amber,   white};
+constexpr Emitter confetti{.sprite = art::confetti,
+                           .count = 70,
+                           .area = {120, 120},
+                           .life = {1.2f, 1.9f},
+                           .speed = {600, 1700},
+                           .direction = {-10, 190},
+                           .size = {22, 40},
+                           .spin = {-360, 360},
+                           .tumble = {300, 800},
+                           .gravity = 1100,
+                           .drag = 2.4f,
+                           .colors = confettiColors};
 
 constexpr double haloTurnSeconds = 10;
 constexpr double scrimSeconds = 0.2;
@@ -64,6 +80,10 @@ Scrim::Scrim() : Panel({.color = palette::scrim}) {
 void Scrim::lift() {
     cancelTweens();
     tween().alpha(liftedScrimAlpha, scrimSeconds);
+}
+
+Build<Particles> confettiBurst() {
+    return ui::make<Particles>(confetti).floating();
 }
 
 Tween fadeIn(Node& node, double delay, double seconds) {

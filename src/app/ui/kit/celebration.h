@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/kit/frames.h"
+#include "engine/widgets/particles.h"
 
 namespace zentiq {
 
@@ -38,6 +39,9 @@ public:
 
     void lift();
 };
+
+/// Floats in the middle of its parent, and bursts when it is played.
+Build<Particles> confettiBurst();
 
 /// How long the late parts of a dialog take to appear.
 inline constexpr double alphaTime = 0.264;
