@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/codes.h"
 #include "app/records/rewards.h"
-#include "app/screens/screen_type.h"
 #include "app/ui/sound_controller.h"
 #include "core/board_hud.h"
 #include "engine/time/routine.h"
@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 
 #include <map>
+#include <set>
 
 namespace zentiq {
 
@@ -91,11 +92,11 @@ public:
     void updatePowerUpCosts(int exp);
     /// The five buttons' handler. Takes one of `PowerUpTypes`.
     void onBtnPowerUp(int powerUpType);
-    void onPowerUpDestroyAvailed() override;
-    void onPowerUpSwapAvailed() override;
-    void onPowerUpBombAvailed() override;
-    void onPowerUp2xAvailed() override;
-    void onPowerUpShuffleAvailed() override;
+    void onPowerUpDestroyAvailed() override { chargeFor(PowerUpTypes::HAMMER); }
+    void onPowerUpSwapAvailed() override { chargeFor(PowerUpTypes::SWAP); }
+    void onPowerUpBombAvailed() override { chargeFor(PowerUpTypes::BOMB); }
+    void onPowerUp2xAvailed() override { chargeFor(PowerUpTypes::BLOCK_2X); }
+    void onPowerUpShuffleAvailed() override { chargeFor(PowerUpTypes::SHUFFLE); }
 
     // Menus: menus.cpp
 
@@ -126,6 +127,7 @@ private:
 
     // game_start.cpp
     void onBlockSelectionScreenPop(int exp);
+    static bool isHammerDemoDue();
 
     // ad_break.cpp
     Routine countPlayTime();
@@ -133,27 +135,25 @@ private:
     int adBreakSeconds() const;
     void offerAdBreak();
     void startAdbreakRewardAnim();
-    bool creditAdbreakReward();
 
     // merge_reports.cpp
     void CheckAndShowDialogsAndAnimation(int mergeCount, Rect lastBlockRect);
     bool checkAndShowRatePopUp(int mergeCount);
     void praise(int mergeCount, Rect lastBlockRect);
     void startStarsUpAnim(int mergeCount, Vec2 from);
+    void countMerges(int mergeCount);
     void checkDoSaveGameAndProfile();
 
     // milestone_reports.cpp
-    void celebrate(const MilestoneDef& milestoneObj, int exp, bool showInterstitialOnPop);
-    using OfferAnswer = void (GameUIManager::*)(const MilestoneDef&, bool);
+    Routine celebrate(MilestoneDef milestoneObj, int exp, bool showInterstitialOnPop);
     void offerDoubleUp(const MilestoneDef& milestoneObj, int exp, bool isMaxDU);
-    Callback<bool> settling(const MilestoneDef& milestoneObj, OfferAnswer answer);
     void onNextGoalScreenPop(const MilestoneDef& milestoneObj, bool multiplierUsed);
     void onMiniMilestonePop(const MilestoneDef& milestoneObj, bool doubled);
     void onSecondLastExpDuPop(const MilestoneDef& milestoneObj, bool doubled);
+    void endDoubleUpOffer(bool doubled);
     void onExpWindowPop();
 
     // out_of_moves.cpp
-    void offerPowerUps();
     void onPowerUpDestroyDialogPop(int powerUpType);
     void confirmGivingUp();
     void onGameOverPop() { gameCompleted = false; }
@@ -185,8 +185,10 @@ private:
     DateTime lastTime = now();
     bool isPaused = false;
     bool doShowAdbreak = false;
-    /// The running ad break has promised diamonds that the profile does not have yet.
-    bool adbreakRewardOwed = false;
+    Task pendingAdbreakReward;
+
+    /// First-time milestones whose dialog is still to come or to close.
+    std::set<int> celebratedExps;
 
     int profileUpdateLocalCounter = 0;
     int profileUpdateServerCounter = 0;
