@@ -5,6 +5,7 @@
 #include "app/ui/themes/theme_manager.h"
 #include "core/board_view.h"
 #include "engine/widgets/builders.h"
+#include "game_screen/hud/game_ui_manager.h"
 #include "game_screen/tutorial/tutorial_manager.h"
 
 namespace zentiq {
@@ -13,7 +14,8 @@ GameScene::GameScene() {
     add(ui::panel({}).fill().as(background), ui::image().fill().fit(Image::Fit::Cover).as(wallpaper),
         ui::make<BoardView>().as(board));
     core.emplace(*board);
-    core->connect({.tutorialManager = &make<TutorialManager>(*core)});
+    hud = &make<GameUIManager>(*board);
+    core->connect({.hud = hud, .tutorialManager = &make<TutorialManager>(*core)});
     make<ScreensManager>();
 
     ApplyTheme();
@@ -21,6 +23,7 @@ GameScene::GameScene() {
 }
 
 void GameScene::onStart() {
+    hud->startScene();
     core->startScene();
 }
 

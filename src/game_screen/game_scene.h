@@ -6,7 +6,9 @@
 
 namespace zentiq {
 
-/// The scene "Game": the background, the board, and the rules that play on it.
+class GameUIManager;
+
+/// The scene "Game": the background, the board, the HUD around it, and the rules that play on it.
 class GameScene : public Scene {
 public:
     GameScene();
@@ -19,6 +21,7 @@ private:
     Node* background = nullptr;
     Image* wallpaper = nullptr;
     BoardView* board = nullptr;
+    GameUIManager* hud = nullptr;
     std::optional<GameCore> core;
 };
 

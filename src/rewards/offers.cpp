@@ -19,10 +19,12 @@ std::string videoRewardLabel() {
     return fmt::format("+{}", reward ? reward->hints : usualVideoReward);
 }
 
-void giveVideoReward(Callback<> onPop) {
-    if (const auto reward = app().giveReward(RewardTypes::VIDEOAD))
+bool giveVideoReward(Callback<> onPop) {
+    const auto reward = app().giveReward(RewardTypes::VIDEOAD);
+    if (reward)
         pushScreen(ScreenType::InfoDialog,
                    InfoData{.title = "REWARD", .infoText = reward->msg, .onPop = std::move(onPop)});
+    return reward.has_value();
 }
 
 void openDailyGift(const DailyGiftScreenData& gift) {

@@ -10,8 +10,8 @@ struct DailyGiftScreenData;
 
 /// What a video button promises: "+100".
 std::string videoRewardLabel();
-/// Credits a watched video and says so in a dialog. Without such a reward nothing happens, and `onPop` does not run.
-void giveVideoReward(Callback<> onPop);
+/// Credits a watched video and says so in a dialog. False, and `onPop` never runs, without such a reward.
+bool giveVideoReward(Callback<> onPop);
 
 /// Opens today's gift, or says when the next one is due.
 void openDailyGift(const DailyGiftScreenData& gift);

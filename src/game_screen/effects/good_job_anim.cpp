@@ -120,9 +120,11 @@ Tween GoodJobAnim::showCombo(const Cascade& cascade, float below, const ComboDri
     comboText->setAlpha(0);
     comboText->setActive(true);
     comboText->tween().moveY(comboText->y() - drift.drop, drift.dropSeconds);
-    return comboText->tween().alpha(1, drift.fadeIn).delay(drift.hold).alpha(drift.endAlpha, drift.fadeOut).then([this] {
-        comboText->setActive(false);
-    });
+    return comboText->tween()
+        .alpha(1, drift.fadeIn)
+        .delay(drift.hold)
+        .alpha(drift.endAlpha, drift.fadeOut)
+        .then([this] { comboText->setActive(false); });
 }
 
 // It starts out with no size and no opacity.

@@ -37,14 +37,14 @@ BlockSelectionScreenData startBlocksFor(int maxExp) {
 }
 
 bool isNewGameStarted() {
-    return parseScore(profile().score) == 0;
+    return AbbreviationUtility::parseScore(profile().score) == 0;
 }
 
 } // namespace
 
 void GameUIManager::onNewGameStart() {
     auto choice = startBlocksFor(profile().maxExp);
-    if (parseScore(profile().maxScore) > beginnersBestScore) {
+    if (AbbreviationUtility::parseScore(profile().maxScore) > beginnersBestScore) {
         choice.onPop = {this, &GameUIManager::onBlockSelectionScreenPop};
         pushScreen(ScreenType::BlockSelectionScreen, choice);
     } else {

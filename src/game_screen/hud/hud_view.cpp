@@ -84,8 +84,10 @@ void HudView::addBars(GameUIManager& controller) {
 
 void HudView::addEffects(GameUIManager& controller) {
     Node& hammer = dock->button(PowerUpTypes::HAMMER);
-    add(ui::stack().as(boardFront).floating().with(ui::make<BoardAlert>(hammer).as(alertOutline),
-                                                   ui::make<GoodJobAnim>().as(goodJobAnim)),
+    add(ui::stack()
+            .as(boardFront)
+            .floating()
+            .with(ui::make<BoardAlert>(hammer).as(alertOutline), ui::make<GoodJobAnim>().as(goodJobAnim)),
         ui::make<DiamondBonus>(*topBar).as(diamondBonus), ui::make<Confetti>().as(newBlockCelebration),
         ui::make<HandAnimManager2>(hammer).as(hammerDemoManager),
         ui::make<DropMenu>(menusOf(controller), [&controller] { controller.onBtnDropMenuClick(); }).as(dropMenu),

@@ -56,7 +56,7 @@ bool GameUIManager::checkAndShowPopUpsAndDR() {
         return true;
     }
     const PopUp popUpObj = app().getPopUp();
-    if (!popUpObj.doShow || (popUpObj.PopUpType == PopUpTypes::SHARE && platform::Device::instance().isIPad()))
+    if (!popUpObj.doShow || (popUpObj.PopUpType == PopUpType::SHARE && platform::Device::instance().isIPad()))
         return false;
     holdInterstitials();
     pushScreen(ScreenType::AdsPopup, AdsPopupData{.onPop = menuClosed(), .popupObj = popUpObj});

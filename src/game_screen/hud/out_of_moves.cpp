@@ -65,7 +65,7 @@ void GameUIManager::showGameOver() {
     gameCompleted = true;
     DailyQuestManager::instance().saveDailyQuestData();
     pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.playTime = adBreakSeconds(),
-                                                              .score = parseScore(profile().score),
+                                                              .score = AbbreviationUtility::parseScore(profile().score),
                                                               .onPop = {this, &GameUIManager::onGameOverPop}});
 }
 

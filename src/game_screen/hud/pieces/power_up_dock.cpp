@@ -29,8 +29,8 @@ class DockButton : public ExButton {
 public:
     DockButton(Sprite picture, ButtonColor color) : ExButton("", color, picture) {
         content().editLayout().gap = 0;
-        content().add(ui::row().as(tag).with(ui::image(art::diamond).as(gem),
-                                             ui::label("", label().style()).as(amount)));
+        content().add(
+            ui::row().as(tag).with(ui::image(art::diamond).as(gem), ui::label("", label().style()).as(amount)));
         setActive(false);
         fitInto(roomyButton.x);
     }

@@ -14,13 +14,13 @@ constexpr int mostDigits = 9;
 } // namespace
 
 std::string displayScore(const mpz_class& score) {
-    return AbbreviateScore(score, uiGlobals().noOfDigitDisplayUserScore);
+    return AbbreviationUtility::AbbreviateScore(score, uiGlobals().noOfDigitDisplayUserScore);
 }
 
 mpz_class ScoreCounter::addPoints(const mpz_class& points) {
-    userScore = std::max(parseScore(profile().score), lastScore);
+    userScore = std::max(AbbreviationUtility::parseScore(profile().score), lastScore);
     finalScore = userScore + points;
-    profile().score = ScoreBigIntToString(finalScore);
+    profile().score = AbbreviationUtility::ScoreBigIntToString(finalScore);
 
     if (points > maxIncreamnetLoop) {
         scoreIncreament = points / maxIncreamnetLoop;
@@ -47,7 +47,7 @@ Routine ScoreCounter::countUp() {
 }
 
 void ScoreCounter::showStored() {
-    setMarkup(displayScore(parseScore(profile().score)));
+    setMarkup(displayScore(AbbreviationUtility::parseScore(profile().score)));
 }
 
 // When points no longer change the shortened figure, it gets another digit.

@@ -48,16 +48,16 @@ TopBar::TopBar(std::function<void()> onDiamondsClick) {
 void TopBar::showProfile() {
     showDiamonds();
     scoreText->showStored();
-    crownText->setMarkup(displayScore(parseScore(profile().maxScore)));
+    crownText->setMarkup(displayScore(AbbreviationUtility::parseScore(profile().maxScore)));
 }
 
 void TopBar::showDiamonds() {
-    coinText->setText(groupDigits(profile().stars));
+    coinText->setText(AbbreviationUtility::groupDigits(profile().stars));
 }
 
 void TopBar::addScore(const mpz_class& points) {
     const mpz_class total = scoreText->addPoints(points);
-    if (total <= parseScore(profile().maxScore))
+    if (total <= AbbreviationUtility::parseScore(profile().maxScore))
         return;
     profile().maxScore = profile().score;
     crownText->setMarkup(displayScore(total));
