@@ -15,7 +15,8 @@ GameScene::GameScene() {
         ui::make<BoardView>().as(board));
     core.emplace(*board);
     hud = &make<GameUIManager>(*board);
-    core->connect({.hud = hud, .tutorialManager = &make<TutorialManager>(*core)});
+    auto& tutorial = make<TutorialManager>(*core, Callback<>{hud, &GameUIManager::onTutorialFinished});
+    core->connect({.hud = hud, .tutorialManager = &tutorial});
     make<ScreensManager>();
 
     ApplyTheme();

@@ -127,7 +127,7 @@ void GameUIManager::onBtnShopDiaClick() {
 }
 
 void GameUIManager::onVideoAdloaded() {
-    view().dock->offerVideo(app().doShowRVInGame() && ads().isRewardedVideoAvailable());
+    view().dock->offerVideo(isTutorialFinished() && app().doShowRVInGame() && ads().isRewardedVideoAvailable());
 }
 
 void GameUIManager::onBtnVideoAdClick() {

@@ -32,7 +32,7 @@ bool hasRoomForScript(BoardSize size) {
 
 } // namespace
 
-TutorialManager::TutorialManager(GameCore& core) : core(core) {
+TutorialManager::TutorialManager(GameCore& core, Callback<> onSkipped) : core(core), onSkipped(std::move(onSkipped)) {
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill, .floating = true};
 }
 
@@ -94,10 +94,29 @@ void TutorialManager::beginStep(const TutorialStep& step) {
     if (Block* block = core.blockMatrix().at(step.start)) {
         block->mouseEventEnable = true;
         hint->show(step, block->ValueExp);
+        following = everyFrame([this, start = step.start] { followPlayer(start); });
     }
     const Rect board = core.boardView().worldRect();
     tutorialMask->Set(board.centre(), board.size() + holeMargin, false);
     card->show(step.texts);
+}
+
+// The hand rests while the player drags, and returns if the block does.
+void TutorialManager::followPlayer(Cell start) {
+    const bool held = core.selectedBlock() != nullptr;
+    if (std::exchange(isBlockHeld, held) == held)
+        return;
+    if (held)
+        onMouseDownBlock();
+    else if (core.blockMatrix().at(start))
+        onInvalidLaneMouseUp();
+    else
+        dropHint();
+}
+
+void TutorialManager::dropHint() {
+    following.cancel();
+    hint->hide();
 }
 
 void TutorialManager::finish() {
@@ -121,7 +140,7 @@ void TutorialManager::onMerge() {
     const TutorialStep* step = TutorialScript::stepOf(CurrentState());
     if (!step || nextStep.running())
         return;
-    hint->hide();
+    dropHint();
     setCurrentState(step->next);
     // After the last move there is nothing left to skip.
     btnSkip->setActive(isRunning());
@@ -148,7 +167,7 @@ void TutorialManager::onBtnSkipClick() {
     playClick();
     setCurrentState(TutorialState::Phase1Finished);
     nextStep.cancel();
-    hint->hide();
+    dropHint();
     lockBlocks(false);
     tutorialMask->Hide();
     tutorialCanvas->setActive(false);

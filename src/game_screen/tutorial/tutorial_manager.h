@@ -15,9 +15,10 @@ struct TutorialStep;
 
 /// Walks a new player through `TutorialScript` on the real board, and then starts their first game.
 /// It fills the canvas, in front of the board and the HUD.
-class TutorialManager : public Node, public BoardTutorial, public Instance<TutorialManager> {
+class TutorialManager : public Node, public BoardTutorial {
 public:
-    explicit TutorialManager(GameCore& core);
+    /// After `onSkipped` play goes on with the board as it stands.
+    TutorialManager(GameCore& core, Callback<> onSkipped);
 
     /// An interrupted tutorial starts again from its first step.
     TutorialState CurrentState();
@@ -35,20 +36,22 @@ public:
     void onValidLaneMouseDown() { onMouseDownBlock(); }
     void onInvalidLaneMouseUp();
 
-    /// Play goes on with the board as it stands.
-    Callback<> onSkipped;
-
 private:
     void build();
     void beginStep(const TutorialStep& step);
+    void followPlayer(Cell start);
+    void dropHint();
     void finish();
     void onBtnSkipClick();
     void clearBlocks();
     void lockBlocks(bool locked);
 
     GameCore& core;
+    Callback<> onSkipped;
     TutorialState m_currentState = TutorialState::None;
     Task nextStep;
+    Task following;
+    bool isBlockHeld = false;
 
     // Made by the first `Setup`: most games never need them.
     TutorialMask* tutorialMask = nullptr;

@@ -2,7 +2,6 @@
 #include "app/constants.h"
 #include "app/event_bus.h"
 #include "app/globals.h"
-#include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screen.h"
 #include "app/ui/kit/indicators.h"
 #include "app/ui/sound_controller.h"
@@ -12,6 +11,7 @@
 #include "rewards/milestones/diamond_offer.h"
 #include "rewards/milestones/double_up_screen_data.h"
 #include "rewards/milestones/double_up_showcase.h"
+#include "rewards/offers.h"
 
 namespace zentiq {
 namespace {
@@ -114,12 +114,8 @@ private:
     }
 
     void onVideoAdPop(bool earned) {
-        if (!earned)
-            return;
-        if (const auto reward = app().giveReward(RewardTypes::VIDEOAD))
-            pushScreen(
-                ScreenType::InfoDialog,
-                InfoData{.title = "REWARD", .infoText = reward->msg, .onPop = {this, &DoubleUpScreen::onScreenPop}});
+        if (earned)
+            giveVideoReward({this, &DoubleUpScreen::onScreenPop});
     }
 
     void onScreenPop() {
