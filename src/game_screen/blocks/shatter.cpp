@@ -3,6 +3,7 @@
 #include "app/ui/art.h"
 #include "engine/widgets/builders.h"
 #include "game_screen/blocks/block.h"
+#include "game_screen/blocks/phase.h"
 
 namespace zentiq {
 namespace {
@@ -20,14 +21,6 @@ constexpr float waveReach = 2.3f;
 constexpr float shardSpin = 200;
 constexpr float shardFall = 34;
 constexpr float turnPerRun = 17;
-
-/// A share of the whole run.
-struct Phase {
-    float start;
-    float end;
-
-    float at(float progress) const { return std::clamp((progress - start) / (end - start), 0.0f, 1.0f); }
-};
 
 constexpr Phase flashRise{0, 0.1f};
 constexpr Phase flashFall{0.2f, 0.75f};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/block_grid.h"
+#include "core/power_up_overlay.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/builders.h"
+#include "game_screen/powerups/power_up_looks.h"
+
+namespace zentiq {
+
+class BoardView;
+
+/// What the four overlays share: everything but the board goes dark, the blocks are lifted in front, and a header
+/// says what to do. It is inactive between openings, and each opening is reported exactly once.
+class PowerUpFrame : public Node, public PowerUpOverlay {
+public:
+    void init(float gameBoardScale, BlockGrid& blockMatrix) override;
+    void activatePowerUpScreen() final;
+    /// Too late once the effect has begun.
+    void onBtnBack();
+    bool onBackKey() override;
+
+protected:
+    /// A block as the player chose it. A cascade may still be running, and take it away or reuse its view.
+    struct Choice {
+        explicit Choice(Block& block);
+
+        Block* view;
+        int exp;
+    };
+
+    PowerUpFrame(BoardView& board, const PowerUpLook& look);
+
+    /// Sets the power-up's own nodes up for this opening, and starts its idle animation.
+    virtual void onOpened() = 0;
+    /// Stops them, and tells the board.
+    virtual void onClosed(bool isPowerUpUsed) = 0;
+
+    void deactivatePowerUpScreen(bool isPowerUpUsed);
+    /// From here on the opening runs to its end by itself.
+    void blockInput() { clickBlockPanel->setActive(true); }
+    void fadeOut();
+    bool isStillThere(Choice choice) const;
+    BlockGrid& grid() const { return *GameCoreBlockMatrixRef; }
+
+    /// Rattles the blocks; `strength` is in board units.
+    void shake(float strength);
+    void throwSparks(Vec2 world, Color color);
+
+    BoardView& gameBoard;
+    /// The place in the header for the power-up's picture, which may leave it to fly over the board.
+    Node* icon = nullptr;
+    /// In front of the blocks and in the same units.
+    Node* effects = nullptr;
+    /// Owns the timed steps of one opening.
+    Owner steps;
+
+private:
+    void fitAroundBoard();
+    void fadeTo(float alpha, double backgroundSeconds, double partsSeconds);
+
+    CutoutMask* bgImage = nullptr;
+    Node* gameBoardReplica = nullptr;
+    Node* outline = nullptr;
+    Node* blocksHolder = nullptr;
+    Node* header = nullptr;
+    Node* footer = nullptr;
+    Node* sun = nullptr;
+    Node* clickBlockPanel = nullptr;
+    BlockGrid* GameCoreBlockMatrixRef = nullptr;
+};
+
+} // namespace zentiq
