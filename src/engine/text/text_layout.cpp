@@ -34,7 +34,7 @@ public:
 
     std::vector<Line> breakLines(float maxWidth) const {
         std::vector<Line> lines;
-        size_t begin = 0, lastBreak = 0;
+        size_t begin = 0, lastBreak = 0, afterComma = 0;
         float width = 0;
         for (size_t i = 0; i < text.size(); ++i) {
             if (text[i].code == U'\n') {
@@ -44,9 +44,13 @@ public:
             }
             if (i > begin && mayBreakBetween(text[i - 1].code, text[i].code))
                 lastBreak = i;
+            if (i > begin && text[i - 1].code == U',')
+                afterComma = i;
             width += advance(i);
             if (width > maxWidth && i > begin && text[i].code != U' ') {
-                const size_t end = lastBreak > begin ? lastBreak : i;
+                // A number longer than the line breaks between its groups of digits.
+                const size_t forcedEnd = afterComma > begin ? afterComma : i;
+                const size_t end = lastBreak > begin ? lastBreak : forcedEnd;
                 lines.push_back(line(std::exchange(begin, end), end));
                 width = line(begin, i + 1).width;
             }

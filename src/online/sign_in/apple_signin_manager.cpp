@@ -18,11 +18,6 @@ constexpr double setUpDelay = 2;
 /// Anything shorter in `emailId` is a placeholder.
 constexpr size_t minAppleIdLength = 6;
 
-bool hasAppleLogin() {
-    const auto& player = globals().userProfile;
-    return player && player->loginType == LoginTypes::Apple && player->emailId.size() >= minAppleIdLength;
-}
-
 } // namespace
 
 AppleSigninManager::AppleSigninManager() {
@@ -31,6 +26,11 @@ AppleSigninManager::AppleSigninManager() {
 
 bool AppleSigninManager::isAppleLoginSupported() {
     return platform::AppleSignIn::instance().isSupported();
+}
+
+bool AppleSigninManager::hasAppleLogin() {
+    const auto& player = globals().userProfile;
+    return player && player->loginType == LoginTypes::Apple && player->emailId.size() >= minAppleIdLength;
 }
 
 void AppleSigninManager::setUp() {

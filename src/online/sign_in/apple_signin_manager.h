@@ -12,6 +12,8 @@ public:
     AppleSigninManager();
 
     static bool isAppleLoginSupported();
+    /// Whether the current profile is tied to an Apple account.
+    static bool hasAppleLogin();
     /// `callback` hears only of a failure: after a success the app manager carries the flow on, and reports.
     void SignInWithApple(StatusCallBackDelegate callback);
     void CheckCredentialStatusForUserId(const std::string& appleUserId);

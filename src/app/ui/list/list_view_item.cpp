@@ -37,6 +37,7 @@ void ListviewItem::bind(const ListViewItemDesc& item, Sprite placeholder) {
     setText(indexText, item.rowIndex);
     setText(leftText1, item.leftText1);
     setText(leftText2, item.leftText2);
+    setShown(leftText2, !item.leftText2.empty());
     setMarkup(rightText1, item.rightText1);
     bindPictures(placeholder);
     bindRightButton();

@@ -1,0 +1,206 @@
+#include "app/app_manager.h"
+#include "app/records/record_json.h"
+#include "app/screens/navigation.h"
+#include "online/leaderboard/board_rules.h"
+#include "online/leaderboard/leaderboard_data.h"
+#include "platform/standin/standin_backend.h"
+#include "support/crowd.h"
+#include "support/play_test.h"
+
+namespace zentiq {
+namespace {
+
+using namespace LeaderBoardTypes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LeaderboardTest : public PlayTest {
+protected:
+    LeaderboardTest() {
+        startAtHome();
+        app().updateUserProfileToCloud();
+        wait(0.1);
+    }
+
+    static platform::StandinBackend& backend() { return standIn<platform::StandinBackend>(); }
+
+    static void replyWith(const std::vector<LeaderBoard>& rows) {
+        backend().scriptedReply = Json::object({{"status", 100}, {"data", toJson(rows)}}).dump();
+    }
+
+    void openBoard(LeaderboardData record = {.fromHome = true}) {
+        app().doShowNameChangerPopup();
+        record.onPop = {&owner, [this] { ++pops; }};
+        pushScreen(ScreenType::LeaderBoard, record);
+        wait(1.5);
+    }
+
+    void showTopList(const std::vector<LeaderBoard>& rows) {
+        replyWith(rows);
+        tap("onBtnByTop100Click");
+        wait(1);
+    }
+
+    int pops = 0;
+};
+
+TEST_F(LeaderboardTest, ALonePlayerReachesEveryBoardAndBackRetracesTheWay) {
+    openBoard();
+    EXPECT_TRUE(shows("YOU"));
+    EXPECT_FALSE(canTap("onBtnByGroupClick"));
+    for (const auto* button : {"onBtnByTop100Click", "onBtnByCountryClick", "onBtnByTop100Click", "onBtnGlobalClick",
+                               "onBtnWeeklyClick", "onBtnMonthlyClick", "onBtnByTop100Click"}) {
+        tap(button);
+        wait(0.6);
+        EXPECT_THAT(screens(), ElementsAre("LeaderBoard")) << button;
+        EXPECT_TRUE(shows("YOU")) << button;
+        EXPECT_THAT(inspect::layoutProblems(), IsEmpty()) << button;
+    }
+    back();
+    EXPECT_TRUE(shows("Around You"));
+    EXPECT_FALSE(canTap("onBtnGlobalClick"));
+    back();
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(pops, 1);
+
+    openBoard({});
+    std::vector<std::string> reported;
+    for (const auto& event : events("LB"))
+        reported.push_back(event.params["dis"].asString() + " " + event.params["val"].asString() + " " +
+                           event.params["val2"].asString());
+    EXPECT_THAT(reported, ElementsAre("league 0 home", "leagueTop100 0 home", "country 0 home", "countryTop100 0 home",
+                                      "global 0 home", "globalTop100 0 home", "league 1 GP"));
+}
+
+TEST_F(LeaderboardTest, AFailureClosesTheScreenOnlyWhileItHasNoBoard) {
+    setOnline(false);
+    openBoard();
+    tap("onBtnOk");
+    EXPECT_THAT(screens(), IsEmpty());
+
+    setOnline(true);
+    backend().manner.stalls = true;
+    openBoard();
+    back();
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(pops, 2);
+
+    backend().manner.stalls = false;
+    openBoard();
+    showTopList({});
+    tap("onBtnOk");
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+    EXPECT_TRUE(shows("YOU"));
+}
+
+TEST_F(LeaderboardTest, AnAbandonedRequestDoesNotSwallowTheNextBoard) {
+    openBoard();
+    backend().manner.delay = 2;
+    tap("onBtnByCountryClick");
+    wait(1);
+    back();
+    tap("onBtnGlobalClick");
+    wait(1.3);
+    EXPECT_TRUE(isOpen(ScreenType::Loader));
+    wait(1);
+    EXPECT_TRUE(canTap("onBtnByCountryClick"));
+    EXPECT_FALSE(canTap("onBtnGlobalClick"));
+}
+
+TEST_F(LeaderboardTest, TheRankViewEstimatesBlocksOnlyAroundThePlayer) {
+    profile().maxExp = 22;
+    replyWith(crowd(RELATIVE_GROUP, 7, 4));
+    openBoard();
+    EXPECT_TRUE(shows("BLOCKS\nAHEAD"));
+    EXPECT_TRUE(shows("<size=300>Ben"));
+    EXPECT_EQ(prefs().getInt(UIGlobals::relativeLeagueUserRank), 4);
+
+    replyWith(crowd(RELATIVE_GLOBAL, 7));
+    tap("onBtnGlobalClick");
+    wait(0.5);
+    EXPECT_TRUE(shows("Mara"));
+    EXPECT_FALSE(shows("AHEAD"));
+}
+
+TEST_F(LeaderboardTest, ATopListOpensAtThePlayerAndKeepsThemInSight) {
+    openBoard();
+    showTopList(crowd(GROUP, 100, 60));
+    EXPECT_TRUE(shows("56"));
+    EXPECT_FALSE(shows("Rank:"));
+    EXPECT_THAT(inspect::texts(), testing::Not(testing::Contains("54")));
+    driver().pointerDown({0, 400});
+    driver().pointerMove({0, -500});
+    driver().pointerUp();
+    wait(2);
+    EXPECT_THAT(inspect::texts(), testing::Not(testing::Contains("59")));
+    EXPECT_TRUE(shows("YOU"));
+}
+
+TEST_F(LeaderboardTest, APlayerOffTheListGetsABarAndFullScoresWaitForTheNextBoard) {
+    openBoard();
+    const auto rows = crowd(GROUP, 100, 0, 180);
+    auto own = crowd(GROUP, 1, 1);
+    own.front().rank = 4321;
+    const auto answer = [&](const platform::HttpRequest& request) {
+        const bool asksOwnRank = std::ranges::count(request.fields, "GetOwnLeaderBoard", &platform::FormField::value);
+        replyWith(asksOwnRank ? own : rows);
+    };
+    backend().onRequest.connect({&owner, answer});
+    tap("onBtnByTop100Click");
+    wait(1.5);
+    EXPECT_TRUE(shows("Rank:\n4321"));
+    EXPECT_EQ(prefs().getInt(UIGlobals::leagueUserRank), 4321);
+
+    tap("onBtnLBScoreModeClick");
+    EXPECT_TRUE(shows("Short Score"));
+    EXPECT_FALSE(shows("991,777,777,777"));
+    tap("onBtnByTop100Click");
+    wait(1.5);
+    EXPECT_TRUE(shows("991,777,777,777"));
+}
+
+TEST_F(LeaderboardTest, AGuestIsAskedForANameOnceAndGivenRowsFlyAway) {
+    const LeaderboardData record{.runAnim = true, .lbList = crowd(RELATIVE_GROUP, 3, 2)};
+    pushScreen(ScreenType::LeaderBoard, record);
+    tap("onBtnCancelClick");
+    wait(1.5);
+    EXPECT_TRUE(shows("Mara"));
+    back();
+    back();
+    EXPECT_TRUE(isOpen(ScreenType::LeaderBoard));
+    wait(1.1);
+    EXPECT_THAT(screens(), IsEmpty());
+
+    pushScreen(ScreenType::LeaderBoard, record);
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+}
+
+TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {
+    const auto nameOf = [](std::string name, std::string userId = "rival") {
+        return BoardRules::getPlayerName({.userId = std::move(userId), .firstName = std::move(name)});
+    };
+    EXPECT_EQ(nameOf(""), "");
+    EXPECT_EQ(nameOf("Guest 0123456789"), "Guest... 6789");
+    EXPECT_EQ(nameOf("Guest 0123456789", profile().userId), "YOU");
+    EXPECT_EQ(nameOf("一二三四五六七八九十一二三四五"), "一二三四五六七八九十一二三四五");
+    EXPECT_EQ(nameOf("一二三四五六七八九十一二三四五六"), "一二三四五六七八九十一二三...");
+    uiGlobals().isDeveloperUser = true;
+    EXPECT_EQ(nameOf("Guest 0123456789"), "Guest 0123456...");
+}
+
+TEST(BoardRules, EstimatesFollowTheScoreGap) {
+    const auto estimate = [](int maxExp, const std::vector<std::string>& scores) {
+        std::vector<LeaderBoard> rows;
+        for (const auto& score : scores)
+            rows.push_back({.score = score});
+        return BoardRules::calculateRankExp(rows, 1, maxExp);
+    };
+    EXPECT_THAT(estimate(10, {"7000", "2000", "300"}), ElementsAre(13, 10, 8));
+    EXPECT_THAT(estimate(4, {"21", "20", "5", "3", "junk"}), ElementsAre(5, 4, 2, 3, 3));
+    EXPECT_THAT(estimate(0, {"9", "0"}), ElementsAre(3, 1));
+    EXPECT_THAT(estimate(300, {std::string(180, '9'), "5", "1"}), ElementsAre(501, 300, 99));
+    EXPECT_THAT(estimate(607, {"9", "5"}), ElementsAre(608, 607));
+}
+
+} // namespace
+} // namespace zentiq
