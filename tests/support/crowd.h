@@ -11,8 +11,13 @@ namespace zentiq {
 /// A made-up board, best first, with awkward names and scores that start at `digits` digits. The current player is on
 /// it at `ownPlace`, counted from 1, unless that is 0.
 inline std::vector<LeaderBoard> crowd(int type, int count, int ownPlace = 0, size_t digits = 9) {
-    const std::array names{"Mara", "Guest 4815162342", "Wolfgang Amadeus Winterbottom", "一二三四五六七八九十百千万亿方块大师",
-                           "Ольга",  "<size=300>Ben",    "WWWWWWWWWWWWWWW"};
+    const std::array names{"Mara",
+                           "Guest 4815162342",
+                           "Wolfgang Amadeus Winterbottom",
+                           "一二三四五六七八九十百千万亿方块大师",
+                           "Ольга",
+                           "<size=300>Ben",
+                           "WWWWWWWWWWWWWWW"};
     std::vector<LeaderBoard> rows;
     for (int place = 1; place <= count; ++place) {
         const auto index = static_cast<size_t>(place - 1);

@@ -108,7 +108,8 @@ void logEvents(int type, bool fromHome) {
         return;
     const int value = tracking->rankKey ? prefs().getInt(tracking->rankKey) : app().getFriendsCount();
     attribution().sendEvent(
-        "LB", app().createAFEvent().set("dis", tracking->eventValue).set("val", value).set("val2", fromHome ? "home" : "GP"));
+        "LB",
+        app().createAFEvent().set("dis", tracking->eventValue).set("val", value).set("val2", fromHome ? "home" : "GP"));
 }
 
 } // namespace zentiq::BoardRules

@@ -12,7 +12,9 @@ using namespace LeaderBoardTypes;
 
 BoardTabs::BoardTabs(const std::function<void(int)>& onChoose) {
     const auto addScope = [&](Scope scope, const char* handler, std::string_view text, Sprite picture) {
-        add(ui::tab(text, picture).as(scope.tab).onClick(handler, [onChoose, type = scope.rankView] { onChoose(type); }));
+        add(ui::tab(text, picture).as(scope.tab).onClick(handler, [onChoose, type = scope.rankView] {
+            onChoose(type);
+        }));
         scopes.push_back(scope);
     };
     const Country* known = countryByName(profile().country);
@@ -25,8 +27,8 @@ BoardTabs::BoardTabs(const std::function<void(int)>& onChoose) {
 }
 
 const BoardTabs::Scope* BoardTabs::scopeOf(int type) const {
-    const auto found =
-        std::ranges::find_if(scopes, [type](const Scope& scope) { return scope.rankView == type || scope.topList == type; });
+    const auto found = std::ranges::find_if(
+        scopes, [type](const Scope& scope) { return scope.rankView == type || scope.topList == type; });
     return found == scopes.end() ? nullptr : &*found;
 }
 

@@ -47,9 +47,10 @@ std::string_view headingOf(int type) {
 }
 
 Build<Node> emptyPodium() {
-    return ui::column(Gap::small).fillWidth().with(
-        ui::image(art::podium).size(podiumSide), ui::label("Plenty of room at the top!", style::heading),
-        ui::label("More players show up here as they join.", style::caption));
+    return ui::column(Gap::small)
+        .fillWidth()
+        .with(ui::image(art::podium).size(podiumSide), ui::label("Plenty of room at the top!", style::heading),
+              ui::label("More players show up here as they join.", style::caption));
 }
 
 void openOverBoard(ScreenType screen, const std::any& record) {
@@ -62,15 +63,18 @@ public:
     LeaderBoardScreen() {
         const std::string title = platform::toUpper(Texts::ButtonsTexts::leaderboard);
         auto page = ui::page(closable(title));
-        page->corner().add(ui::tappable()
-                               .with(ui::make<Portrait>(ownPictureSide).as(ownPicture))
-                               .onClick("onMyImageClick", [this] { onMyImageClick(); }));
-        add(std::move(page).column(Gap::small).with(
-            ui::make<BoardTabs>([this](int type) { onBoardClick(type); }).as(tabs), toolRow(),
-            ui::stack().fill().with(emptyPodium().as(podium).anchor(Align::Bottom).margin({.bottom = 2 * Gap::huge}).hidden(),
-                                    ui::make<RankView>().as(listUserRank).fill(),
-                                    ui::make<TopList>().as(listTop100).fill().hidden()),
-            topListButtons()));
+        page->corner().add(
+            ui::tappable().with(ui::make<Portrait>(ownPictureSide).as(ownPicture)).onClick("onMyImageClick", [this] {
+                onMyImageClick();
+            }));
+        add(std::move(page)
+                .column(Gap::small)
+                .with(ui::make<BoardTabs>([this](int type) { onBoardClick(type); }).as(tabs), toolRow(),
+                      ui::stack().fill().with(
+                          emptyPodium().as(podium).anchor(Align::Bottom).margin({.bottom = 2 * Gap::huge}).hidden(),
+                          ui::make<RankView>().as(listUserRank).fill(),
+                          ui::make<TopList>().as(listTop100).fill().hidden()),
+                      topListButtons()));
     }
 
     /// A top list goes back to the rank view that it was reached from.
@@ -89,28 +93,34 @@ private:
     };
 
     Build<Node> toolRow() {
-        return ui::row(Gap::medium).fillWidth().height(Metrics::touchTarget).with(
-            ui::label("", style::heading.aligned(Align::Left)).as(heading).fillWidth().margin({.left = Gap::small}),
-            ui::button("Full Score", ButtonColor::Violet)
-                .as(scoreButton)
-                .size(scoreButtonWidth, toolHeight)
-                .setUp([](ExButton& button) { button.label().setStyle(button.label().style().sized(style::caption.size)); })
-                .onClick("onBtnLBScoreModeClick", [this] { onBtnLBScoreModeClick(); }),
-            ui::iconButton(Sprite::icon("help_outline"), ButtonColor::Violet, toolHeight)
-                .onClick("onBtnScoreAboutClick", [] { openOverBoard(ScreenType::PlayHelpScreen, PlayHelpScreenData{}); }));
+        return ui::row(Gap::medium)
+            .fillWidth()
+            .height(Metrics::touchTarget)
+            .with(
+                ui::label("", style::heading.aligned(Align::Left)).as(heading).fillWidth().margin({.left = Gap::small}),
+                ui::button("Full Score", ButtonColor::Violet)
+                    .as(scoreButton)
+                    .size(scoreButtonWidth, toolHeight)
+                    .setUp([](ExButton& button) {
+                        button.label().setStyle(button.label().style().sized(style::caption.size));
+                    })
+                    .onClick("onBtnLBScoreModeClick", [this] { onBtnLBScoreModeClick(); }),
+                ui::iconButton(Sprite::icon("help_outline"), ButtonColor::Violet, toolHeight)
+                    .onClick("onBtnScoreAboutClick",
+                             [] { openOverBoard(ScreenType::PlayHelpScreen, PlayHelpScreenData{}); }));
     }
 
     Build<Node> topListButtons() {
-        return ui::row(Gap::small).fillWidth().with(
-            ui::button("Weekly", ButtonColor::Blue).fillWidth().onClick("onBtnWeeklyClick", [this] {
-                onBoardClick(LeaderBoardTypes::WEEKLY);
-            }),
-            ui::button("Top 100", ButtonColor::Green, art::trophy).onClick("onBtnByTop100Click", [this] {
-                onBoardClick(tabs->top100Type());
-            }),
-            ui::button("Monthly", ButtonColor::Blue).fillWidth().onClick("onBtnMonthlyClick", [this] {
-                onBoardClick(LeaderBoardTypes::MONTHLY);
-            }));
+        return ui::row(Gap::small)
+            .fillWidth()
+            .with(ui::button("Weekly", ButtonColor::Blue)
+                      .fillWidth()
+                      .onClick("onBtnWeeklyClick", [this] { onBoardClick(LeaderBoardTypes::WEEKLY); }),
+                  ui::button("Top 100", ButtonColor::Green, art::trophy)
+                      .onClick("onBtnByTop100Click", [this] { onBoardClick(tabs->top100Type()); }),
+                  ui::button("Monthly", ButtonColor::Blue).fillWidth().onClick("onBtnMonthlyClick", [this] {
+                      onBoardClick(LeaderBoardTypes::MONTHLY);
+                  }));
     }
 
     void open() override {
@@ -229,7 +239,8 @@ private:
     }
 
     void checkAndShowNameChangeDialog() {
-        if (app().doShowNameChangerPopup() && !socialLogin().isLoggedIn() && BoardRules::isGuestName(profile().firstName))
+        if (app().doShowNameChangerPopup() && !socialLogin().isLoggedIn() &&
+            BoardRules::isGuestName(profile().firstName))
             pushScreen(ScreenType::NameAndAvatarSelectionScreen,
                        NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
                                                         .inputFieldText = profile().firstName});

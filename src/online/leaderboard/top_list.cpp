@@ -90,17 +90,18 @@ void TopList::populateLVLeaderboard(const std::vector<LeaderBoard>& rows) {
     }
     lvLeaderboard->itemsCompleted();
     if (own != rows.end())
-        stickySetUp = after(stickyDelay, [this, index = own - rows.begin()] { keepInSight(static_cast<size_t>(index)); });
+        stickySetUp =
+            after(stickyDelay, [this, index = own - rows.begin()] { keepInSight(static_cast<size_t>(index)); });
 }
 
 ListViewItemDesc TopList::describe(const LeaderBoard& row) const {
-    ListViewItemDesc item{
-        .leftImage1Url = PictureCache::pathOf(row.facebookId),
-        .leftText1 = BoardRules::getPlayerName(row),
-        .leftImage1Sprite = avatarOf(row.avatar),
-        .leftImage2Sprite = flagOf(row.type == LeaderBoardTypes::COUNTRY ? profile().country : row.country),
-        .backgroundSprite = BoardRules::isOwnRow(row) ? RowLook::ownBackground : RowLook::background,
-        .hiddenField1 = row.userId};
+    ListViewItemDesc item{.leftImage1Url = PictureCache::pathOf(row.facebookId),
+                          .leftText1 = BoardRules::getPlayerName(row),
+                          .leftImage1Sprite = avatarOf(row.avatar),
+                          .leftImage2Sprite =
+                              flagOf(row.type == LeaderBoardTypes::COUNTRY ? profile().country : row.country),
+                          .backgroundSprite = BoardRules::isOwnRow(row) ? RowLook::ownBackground : RowLook::background,
+                          .hiddenField1 = row.userId};
     const mpz_class score = AbbreviationUtility::parseScore(row.score);
     if (!isFullScoreDisplayStatus)
         item.rightText1 = AbbreviationUtility::AbbreviateScore(score, shortScoreDigits);

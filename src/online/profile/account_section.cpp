@@ -34,7 +34,8 @@ void onBtnAppleLogoutClick() {
 
 AccountSection::AccountSection(Callback<> onAccountChanged) : onAccountChanged(std::move(onAccountChanged)) {
     editLayout() = {.width = Sizing::Fill, .flow = Flow::Column, .gap = Gap::small};
-    add(ui::row(Gap::small).with(ui::image().as(syncIcon).size(syncIconSide), ui::label("", style::value).as(syncProgressText)),
+    add(ui::row(Gap::small)
+            .with(ui::image().as(syncIcon).size(syncIconSide), ui::label("", style::value).as(syncProgressText)),
         ui::row(Gap::medium)
             .fillWidth()
             .with(ui::button(Texts::ButtonsTexts::fbLogin, ButtonColor::Facebook, Sprite::icon("group"))
@@ -91,8 +92,9 @@ void AccountSection::onBtnFbLogoutClick() {
 void AccountSection::onBtnAppleLoginClick() {
     playClick();
     if (!AppleSigninManager::isAppleLoginSupported())
-        return pushScreen(ScreenType::InfoDialog,
-                          InfoData{.title = "Apple Sign In", .infoText = appleUnsupportedText, .textAlignment = Align::Bottom});
+        return pushScreen(
+            ScreenType::InfoDialog,
+            InfoData{.title = "Apple Sign In", .infoText = appleUnsupportedText, .textAlignment = Align::Bottom});
     pushScreen(ScreenType::Loader, LoaderData{});
     after(appleLoginDelay, [this] { app().linkAppleAccount({this, &AccountSection::onAppleLoginDone}); });
 }

@@ -50,7 +50,8 @@ CollectedCounts countCollectedBlocks(std::string_view blocks) {
 
 CollectedBlocks::CollectedBlocks()
     : Panel({.color = palette::well, .radius = Metrics::cardRadius, .border = 3, .borderColor = palette::rim}) {
-    editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill, .flow = Flow::Column, .padding = Insets::all(Gap::tiny)};
+    editLayout() = {
+        .width = Sizing::Fill, .height = Sizing::Fill, .flow = Flow::Column, .padding = Insets::all(Gap::tiny)};
     add(ui::label("BLOCKS COLLECTED", style::caption).margin(Insets::all(Gap::small)),
         ui::scrollColumn()
             .grid(columns, Gap::small)

@@ -105,7 +105,8 @@ private:
 const bool registered =
     registerScreen<NameAndAvatarSelectionScreen>(
         {.type = ScreenType::NameAndAvatarSelectionScreen, .isSmallScreen = true, .animationOff = true}) &&
-    registerScreen<NameChangeScreen>({.type = ScreenType::NameChangeScreen, .isSmallScreen = true, .animationOff = true});
+    registerScreen<NameChangeScreen>(
+        {.type = ScreenType::NameChangeScreen, .isSmallScreen = true, .animationOff = true});
 
 } // namespace
 } // namespace zentiq

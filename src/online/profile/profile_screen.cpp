@@ -57,14 +57,17 @@ Build<Panel> Profile::playerCard() {
         .padding({Gap::large, Gap::medium, Gap::medium, Gap::large})
         .with(ui::make<Portrait>(portraitSide).as(portrait),
               ui::column(Gap::tiny).fillWidth().with(
-                  ui::row(Gap::small).fillWidth().height(Metrics::touchTarget).with(
-                      ui::label("", style::heading.aligned(Align::Left).wrapped()).as(nameText).fill(),
-                      ui::iconButton(Sprite::icon("edit"), ButtonColor::Blue)
-                          .as(pencilImage)
-                          .onClick("onBtnNameChangeClick", [this] { onBtnNameChangeClick(); })),
-                  ui::row(Gap::small).fillWidth().with(
-                      ui::image(art::crown).size(crownSide),
-                      ui::label("", style::amount.aligned(Align::Left)).as(bestScoreText).fillWidth())));
+                  ui::row(Gap::small)
+                      .fillWidth()
+                      .height(Metrics::touchTarget)
+                      .with(ui::label("", style::heading.aligned(Align::Left).wrapped()).as(nameText).fill(),
+                            ui::iconButton(Sprite::icon("edit"), ButtonColor::Blue)
+                                .as(pencilImage)
+                                .onClick("onBtnNameChangeClick", [this] { onBtnNameChangeClick(); })),
+                  ui::row(Gap::small)
+                      .fillWidth()
+                      .with(ui::image(art::crown).size(crownSide),
+                            ui::label("", style::amount.aligned(Align::Left)).as(bestScoreText).fillWidth())));
 }
 
 void Profile::open() {
@@ -138,7 +141,8 @@ void Profile::onBtnNameChangeClick() {
         return;
     playClick();
     pushScreen(ScreenType::NameAndAvatarSelectionScreen,
-               NameAndAvatarSelectionScreenData{.onPop = {this, &Profile::reloadOwnCard}, .inputFieldText = profile().firstName});
+               NameAndAvatarSelectionScreenData{.onPop = {this, &Profile::reloadOwnCard},
+                                                .inputFieldText = profile().firstName});
 }
 
 void Profile::onNameEndEditingInputField(const std::string& text) {

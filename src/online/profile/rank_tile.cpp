@@ -15,12 +15,15 @@ constexpr float figureHeight = 80;
 
 RankTile::RankTile(std::string_view caption, Sprite picture) {
     editLayout().width = Sizing::Fill;
-    add(ui::card().row(Gap::small).with(
-        ui::image(picture).as(picture_).size(pictureSide),
-        ui::column().fillWidth().with(
-            ui::label(caption, style::caption).fillWidth(),
-            ui::stack().fillWidth().height(figureHeight).with(ui::label("", style::title).as(rankText).fill(),
-                                                              ui::make<DotsLoaderController>().as(rankLoader)))));
+    add(ui::card()
+            .row(Gap::small)
+            .with(ui::image(picture).as(picture_).size(pictureSide),
+                  ui::column().fillWidth().with(ui::label(caption, style::caption).fillWidth(),
+                                                ui::stack()
+                                                    .fillWidth()
+                                                    .height(figureHeight)
+                                                    .with(ui::label("", style::title).as(rankText).fill(),
+                                                          ui::make<DotsLoaderController>().as(rankLoader)))));
 }
 
 void RankTile::showLoader() {

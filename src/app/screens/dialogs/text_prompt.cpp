@@ -31,17 +31,17 @@ TextPrompt::TextPrompt(std::function<void(const std::string&)> onAccept, std::fu
     : Dialog({}), onAccept(std::move(onAccept)) {
     Node& body = Dialog::content();
     body.editLayout().gap = Gap::small;
-    body.add(ui::inputField(inputField),
-             ui::label("", style::caption.colored(palette::warning)).as(errorText).fillWidth(),
-             ui::column().as(extras).fillWidth(),
-             ui::row(Gap::medium)
-                 .fillWidth()
-                 .with(ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet)
-                           .fillWidth()
-                           .onClick("onBtnCancelClick", std::move(onCancel)),
-                       ui::button(Texts::ButtonsTexts::save, ButtonColor::Green)
-                           .fillWidth()
-                           .onClick("onBtnOkClick", [this] { onBtnOkClick(); })));
+    body.add(
+        ui::inputField(inputField), ui::label("", style::caption.colored(palette::warning)).as(errorText).fillWidth(),
+        ui::column().as(extras).fillWidth(),
+        ui::row(Gap::medium)
+            .fillWidth()
+            .with(ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet)
+                      .fillWidth()
+                      .onClick("onBtnCancelClick", std::move(onCancel)),
+                  ui::button(Texts::ButtonsTexts::save, ButtonColor::Green).fillWidth().onClick("onBtnOkClick", [this] {
+                      onBtnOkClick();
+                  })));
     inputField->onChange = {this, [this](const std::string&) { errorText->setText(""); }};
 }
 
