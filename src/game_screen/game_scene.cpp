@@ -5,7 +5,13 @@
 #include "app/ui/themes/theme_manager.h"
 #include "core/board_view.h"
 #include "engine/widgets/builders.h"
+#include "game_screen/double_up_offer/block_double_up_controller.h"
+#include "game_screen/effects/score_text_anim_controller.h"
 #include "game_screen/hud/game_ui_manager.h"
+#include "game_screen/powerups/power_up_block_2x.h"
+#include "game_screen/powerups/power_up_bomb.h"
+#include "game_screen/powerups/power_up_destroy.h"
+#include "game_screen/powerups/power_up_swap.h"
 #include "game_screen/tutorial/tutorial_manager.h"
 
 namespace zentiq {
@@ -16,7 +22,14 @@ GameScene::GameScene() {
     core.emplace(*board);
     hud = &make<GameUIManager>(*board);
     auto& tutorial = make<TutorialManager>(*core, Callback<>{hud, &GameUIManager::onTutorialFinished});
-    core->connect({.hud = hud, .tutorialManager = &tutorial});
+    board->effectsLayer().make<BlockDoubleUpController>();
+    make<ScoreTextAnimController>();
+    core->connect({.hud = hud,
+                   .tutorialManager = &tutorial,
+                   .powerUpDestroy = &make<PowerUpDestroy>(*board),
+                   .powerUpSwap = &make<PowerUpSwap>(*board),
+                   .powerUpBomb = &make<PowerUpBomb>(*board),
+                   .powerUpBlock2x = &make<PowerUpBlock2x>(*board)});
     make<ScreensManager>();
 
     ApplyTheme();

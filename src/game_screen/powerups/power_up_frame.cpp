@@ -70,9 +70,8 @@ PowerUpFrame::PowerUpFrame(BoardView& board, const PowerUpLook& look) : gameBoar
     setActive(false);
 }
 
-void PowerUpFrame::init(float gameBoardScale, BlockGrid& blockMatrix) {
+void PowerUpFrame::init(float /*gameBoardScale*/, BlockGrid& blockMatrix) {
     GameCoreBlockMatrixRef = &blockMatrix;
-    gameBoardReplica->setScale(gameBoardScale);
 }
 
 void PowerUpFrame::activatePowerUpScreen() {
@@ -94,6 +93,8 @@ void PowerUpFrame::activatePowerUpScreen() {
 void PowerUpFrame::fitAroundBoard() {
     const Rect board = gameBoard.worldRect();
     const Rect room = worldRect().inset(bannerInsets());
+    // Not the scale that `init` was told: the bars may have left the board less room.
+    gameBoardReplica->setScale(gameBoard.scale());
     gameBoardReplica->setSize(gameBoard.size());
     gameBoardReplica->setWorldPosition(board.centre());
     bgImage->setHole(board, boardRadius * gameBoardReplica->scale().x);
