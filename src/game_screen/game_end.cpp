@@ -1,10 +1,28 @@
 #include "game_screen/game_end.h"
 
 #include "app/app_manager.h"
+#include "app/globals.h"
+#include "app/ui_globals.h"
 #include "core/game_core.h"
 #include "game_screen/hud/game_ui_manager.h"
+#include "online/ads/ads_manager.h"
 
 namespace zentiq {
+namespace {
+
+int livesUsed() {
+    return prefs().getInt(UIGlobals::noOfLivesKey, 1);
+}
+
+} // namespace
+
+bool canContinueWithVideo() {
+    return globals().doContinueGameOnRV && livesUsed() < UIGlobals::maxLife && ads().isRewardedVideoAvailable();
+}
+
+void countContinue() {
+    prefs().setInt(UIGlobals::noOfLivesKey, livesUsed() + 1);
+}
 
 void endCurrentGame(int playTime, bool isGameReset) {
     // The board is still there, and a save, such as the one on leaving for an ad, would bring the game back.

@@ -5,7 +5,6 @@
 #include "app/texts.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui/sound_controller.h"
-#include "app/ui_globals.h"
 #include "engine/scene/stage.h"
 #include "engine/time/routine.h"
 #include "game_screen/game_end.h"
@@ -35,10 +34,6 @@ constexpr int ticksPerCount = 10;
 constexpr int ticksInRing = startCount * ticksPerCount;
 constexpr double tickSeconds = 0.1;
 constexpr double graceSeconds = 0.3;
-
-int livesUsed() {
-    return prefs().getInt(UIGlobals::noOfLivesKey, 1);
-}
 
 void pulse(Node& button, double delay) {
     button.after(delay, [&button] { button.tween().scale(1.2f, 1.4).ease(ease::punch).loop(); });
@@ -101,7 +96,7 @@ private:
         scoreText->setMarkup(AbbreviationUtility::AbbreviateScore(data.score, scoreDigits));
         bestScoreText->setMarkup(AbbreviationUtility::AbbreviateScore(profile().maxScore, scoreDigits));
 
-        if (globals().doContinueGameOnRV && livesUsed() < UIGlobals::maxLife && ads().isRewardedVideoAvailable()) {
+        if (canContinueWithVideo()) {
             offerContinue();
         } else {
             countDownDialog->setActive(false);
@@ -145,7 +140,7 @@ private:
         videoBtn->setActive(false);
         if (!giveReward)
             return declineOffer();
-        prefs().setInt(UIGlobals::noOfLivesKey, livesUsed() + 1);
+        countContinue();
         data.onPop();
         close();
     }

@@ -2,19 +2,14 @@
 #include "app/globals.h"
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/ui/abbreviation.h"
+#include "game_screen/game_end.h"
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/hud/game_ui_manager.h"
 #include "game_screen/powerups/power_up_destroy_dialog_data.h"
-#include "online/ads/ads_manager.h"
 #include "rewards/quests/daily_quest_manager.h"
 
 namespace zentiq {
 namespace {
-
-bool canContinueWithVideo() {
-    return globals().doContinueGameOnRV && prefs().getInt(UIGlobals::noOfLivesKey, 1) < UIGlobals::maxLife &&
-           ads().isRewardedVideoAvailable();
-}
 
 /// Null for anything that the offer does not hold.
 const char* eventFor(int powerUpType) {
