@@ -14,17 +14,10 @@
 namespace zentiq {
 namespace {
 
-constexpr float rowWidth = 740;
-/// Leaves room for a button's shadow.
-constexpr float slotSide = 156;
+constexpr float rowWidth = 700;
 constexpr float hiddenX = 200;
 constexpr float shownX = -6;
 constexpr double restSeconds = 2;
-
-/// A button can be neither seen nor pressed while it is beside its slot.
-Build<Node> slot(Build<ExButton> button, Align side) {
-    return ui::stack().size(slotSide).floating(side).clipped().with(std::move(button));
-}
 
 void rest(Button& button) {
     button.setInteractable(false);
@@ -41,15 +34,15 @@ void report(const std::string& channel) {
 BlockShareButtons::BlockShareButtons() {
     setSize({rowWidth, Metrics::touchTarget});
     add(ui::label("Tell your friends!", style::value.colored(palette::softText)).as(caption),
-        slot(ui::iconButton(Sprite::icon("facebook"), ButtonColor::Facebook)
-                 .as(btnFBShare)
-                 .onClick("onBtnFBShareClick", [this] { onBtnFBShareClick(); }),
-             Align::Left),
-        slot(ui::iconButton(Sprite::icon("share"), ButtonColor::Blue)
-                 .as(btnShare)
-                 .shown(!platform::Device::instance().isIPad())
-                 .onClick("onBtnShareClick", [this] { onBtnShareClick(); }),
-             Align::Right));
+        ui::iconButton(Sprite::icon("facebook"), ButtonColor::Facebook)
+            .as(btnFBShare)
+            .anchor(Align::Left)
+            .onClick("onBtnFBShareClick", [this] { onBtnFBShareClick(); }),
+        ui::iconButton(Sprite::icon("share"), ButtonColor::Blue)
+            .as(btnShare)
+            .anchor(Align::Right)
+            .shown(!platform::Device::instance().isIPad())
+            .onClick("onBtnShareClick", [this] { onBtnShareClick(); }));
 }
 
 void BlockShareButtons::setBlock(int exp, std::string name) {
@@ -59,7 +52,8 @@ void BlockShareButtons::setBlock(int exp, std::string name) {
 }
 
 void BlockShareButtons::slideIn(double delay, double seconds) {
-    fadeIn(*this, delay, seconds);
+    setInteractive(false);
+    fadeIn(*this, delay, seconds).then([this] { setInteractive(true); });
     for (Node* button : {btnFBShare, btnShare}) {
         button->setX(hiddenX);
         button->tween().delay(delay).moveX(shownX, seconds);

@@ -27,7 +27,7 @@ constexpr Vec2 scoreBackSize{640, 140};
 constexpr PanelStyle scoreBackStyle{
     .color = palette::well, .radius = PanelStyle::round, .border = 4, .borderColor = palette::gold.withAlpha(0.5f)};
 /// The diamond sits in the gap that the offer's text leaves for it.
-constexpr float inlineDiamondX = 262;
+constexpr float inlineDiamondX = 276;
 constexpr float inlineDiamondSide = 56;
 
 /// Invites the player to share a new best score. The first share is rewarded.

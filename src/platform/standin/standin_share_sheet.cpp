@@ -37,7 +37,7 @@ Build<Image> preview(const std::string& path) {
 void show(std::string title, std::unique_ptr<Node> body) {
     showSheet({.icon = Sprite::icon("share"),
                .title = std::move(title),
-               .text = "On a phone this would go to an app of your choice.",
+               .text = "A phone would pass this to another app.",
                .body = std::move(body),
                .cancel = {"onShareSheetClose", "Close", {}}});
 }

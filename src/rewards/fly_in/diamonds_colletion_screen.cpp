@@ -51,7 +51,7 @@ constexpr double departureOf(size_t turn) {
 class DiamondsColletionScreen : public Screen<DiamondsColletionScreenData> {
 public:
     DiamondsColletionScreen() {
-        add(ui::make<Halo>(glowSide, palette::diamond).as(mainGlow));
+        add(ui::make<Halo>(glowSide, palette::blue).as(mainGlow));
         for (const Piece& coin : coinPlan)
             coinList.push_back(&place(art::diamond, coin));
         add(ui::image(art::diamond).size(mainCoinSide).as(mainCoin));

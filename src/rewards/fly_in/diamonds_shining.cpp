@@ -22,7 +22,9 @@ constexpr double starTime = 0.7;
 constexpr double firstStarDelay = 0.05;
 constexpr double starGap = 0.1;
 
-constexpr float glowShare = 1.9f;
+/// The glow is laid out for a diamond of this side, and then scaled.
+constexpr float designSide = 400;
+constexpr float glowSide = 720;
 constexpr double glowTurnSeconds = 20;
 constexpr double glowSettleDelay = 1;
 constexpr Vec2 glowRest{0, -30};
@@ -30,7 +32,7 @@ constexpr Vec2 glowRest{0, -30};
 } // namespace
 
 DiamondsShining::DiamondsShining(float side) {
-    add(ui::make<Halo>(side * glowShare, palette::diamond).as(diamondBkRect),
+    add(ui::stack().scale(side / designSide).with(ui::make<Halo>(glowSide, palette::blue).as(diamondBkRect)),
         ui::image(art::diamond).size(side).as(diamond_));
     for (const Star& star : starPlan)
         add(ui::image(art::sparkle)

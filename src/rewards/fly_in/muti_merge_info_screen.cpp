@@ -20,7 +20,7 @@ Build<Node> illustration() {
         blocks->add(ui::make<BlockDummy>(exampleExp).size(blockSide));
     return ui::row(Gap::large)
         .with(std::move(blocks), ui::image(celebrationArt::arrow).width(arrowWidth),
-              ui::stack().with(ui::make<Halo>(haloSide, palette::diamond), ui::image(art::diamondPile).size(pileSide)));
+              ui::stack().with(ui::make<Halo>(haloSide, palette::blue), ui::image(art::diamondPile).size(pileSide)));
 }
 
 class MutiMergeInfoScreen : public Screen<MutiMergeInfoScreenData> {

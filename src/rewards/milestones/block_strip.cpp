@@ -12,8 +12,11 @@ constexpr float haloSide = 780;
 constexpr float blockSide = 184;
 constexpr float pitch = 290;
 constexpr float rowY = -14;
-constexpr float lockSide = 92;
-constexpr Vec2 lockOffset{26, 34};
+/// Keeps the rays from showing through a dimmed block.
+constexpr PanelStyle backingStyle{.color = palette::well, .radius = 40};
+constexpr float backingInset = 5;
+constexpr float lockSide = 88;
+constexpr Vec2 lockOffset{24, 50};
 constexpr float nextTextDrop = 58;
 
 constexpr float outOfViewX = 900;
@@ -36,8 +39,10 @@ BlockStrip::BlockStrip(Color haloColor) {
     editLayout().width = Sizing::Fill;
     add(ui::make<Halo>(haloSide, haloColor).as(halo).at(0, rowY).scale(0),
         ui::stack().fill().margin(toTheRim).clipped().with(ui::row(pitch - blockSide).as(blocksPanel).at(0, rowY)));
-    for (BlockDummy*& slot : blocks)
+    for (BlockDummy*& slot : blocks) {
         blocksPanel->add(ui::make<BlockDummy>().as(slot).size(blockSide));
+        slot->adopt(ui::panel(backingStyle).fill().margin(Insets::all(backingInset))).sendToBack();
+    }
     block(2).add(
         ui::image(art::lock).as(lockImage_).size(lockSide).floating(Align::TopRight).at(lockOffset.x, lockOffset.y),
         ui::label("Next", style::value.colored(palette::softText))

@@ -17,7 +17,7 @@ public:
         constexpr double secondArrival() const { return slideTime + shortTime + slideTime; }
     };
 
-    explicit BlockStrip(Color haloColor = palette::gold);
+    explicit BlockStrip(Color haloColor = palette::amber);
 
     /// Fills the blocks and puts the row out of view, with the first block as the large one.
     void show(std::array<int, 3> exponents);

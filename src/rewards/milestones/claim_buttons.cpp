@@ -6,7 +6,7 @@
 namespace zentiq {
 
 ClaimButtons::ClaimButtons(const std::function<void()>& showCoinAnim, std::function<void()> btnVideoClick) {
-    editLayout() = {.width = Sizing::Fill, .flow = Flow::Column, .gap = Gap::small};
+    editLayout() = {.width = Sizing::Fill, .flow = Flow::Column, .gap = Gap::medium};
     add(ui::stack().with(ui::button("Claim", ButtonColor::Green)
                              .as(claimBtn)
                              .width(mainButtonWidth)

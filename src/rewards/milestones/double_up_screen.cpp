@@ -17,7 +17,7 @@ namespace zentiq {
 namespace {
 
 constexpr int defaultVideoReward = 100;
-constexpr float loaderDotSide = 18;
+constexpr float loaderDotSide = 28;
 
 constexpr double textsDelay = 0.12;
 constexpr double videoDelay = 0.6;
@@ -52,7 +52,7 @@ private:
         auto button = ui::button("Free", ButtonColor::Amber, art::video).as(btnVideo).width(mainButtonWidth);
         button->content().add(
             ui::make<DotsLoaderController>(loaderDotSide).as(videoLoader),
-            ui::diamonds(ui::label("", button->label().style()).as(videoAdRewardText)).margin({.left = Gap::small}));
+            ui::diamonds(ui::label("", style::button).as(videoAdRewardText)).margin({.left = Gap::small}));
         return std::move(button).onClick("onBtnVideoAdClick", [this] { onBtnVideoAdClick(); });
     }
 

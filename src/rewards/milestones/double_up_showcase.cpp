@@ -7,15 +7,15 @@ namespace {
 
 constexpr Sprite goldSprite{"celebration/gold_frame"};
 constexpr Sprite shineSprite{"celebration/shine"};
-constexpr float showcaseHeight = 390;
-constexpr float currentSide = 210;
+constexpr float showcaseHeight = 400;
+constexpr float currentSide = 196;
 constexpr float prizeSide = 250;
 constexpr float goldSide = 274;
-constexpr float haloSide = 600;
+constexpr float haloSide = 540;
 constexpr float arrowWidth = 120;
 constexpr float crownSide = 116;
 constexpr float crownRise = 82;
-constexpr float starSide = 96;
+constexpr float starSide = 76;
 /// Keeps the shine off the block's round corners and its lip.
 constexpr Insets blockFace{18, 16, 18, 36};
 
@@ -43,12 +43,13 @@ constexpr double starShrinkSeconds = 0.5;
 } // namespace
 
 DoubleUpShowcase::DoubleUpShowcase() {
-    editLayout() = {.flow = Flow::Row, .gap = Gap::large};
+    editLayout() = {.flow = Flow::Row, .gap = Gap::medium};
+    editLayout().margin.top = Gap::large;
     setHeight(showcaseHeight);
     add(ui::make<BlockDummy>().as(currentBlock).size(currentSide),
         ui::image(celebrationArt::arrow).as(arrow).width(arrowWidth),
         ui::stack()
-            .margin(Insets::xy(Gap::medium, 0))
+            .margin(Insets::xy(Gap::large, 0))
             .with(
                 ui::make<Halo>(haloSide).as(halo).hidden(),
                 ui::stack().as(prize).size(prizeSide).with(

@@ -48,15 +48,11 @@ float offstageX() {
 class AnnouncementPage : public RibbonDialog {
 public:
     AnnouncementPage(std::string_view heading, std::string_view detail, Color haloColor) : RibbonDialog({}) {
-        content().editLayout().gap = Gap::medium;
         content().add(ui::make<BlockStrip>(haloColor).as(strip),
                       ui::column(Gap::tiny).as(infoText).fillWidth().with(
                           ui::row(Gap::small).as(headingRow).with(ui::label(heading, style::title)),
                           ui::label(detail, style::body.colored(palette::softText)).fillWidth()),
-                      ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green)
-                          .as(okBtn)
-                          .width(mainButtonWidth)
-                          .margin({.top = Gap::small}));
+                      ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).as(okBtn).width(mainButtonWidth));
     }
 
     BlockStrip* strip = nullptr;
@@ -69,7 +65,7 @@ public:
 class NewBlockUnlockScreen : public Screen<NewBlockUnlockScreenData> {
 public:
     NewBlockUnlockScreen() {
-        add(ui::make<AnnouncementPage>("New block added!", "New rows can bring it from now on.", palette::gold)
+        add(ui::make<AnnouncementPage>("New block added!", "New rows can bring it from now on.", palette::amber)
                 .as(dialog1)
                 .at(0, pageY),
             ui::make<AnnouncementPage>("Block removed!", "It leaves the board for good.", palette::red)

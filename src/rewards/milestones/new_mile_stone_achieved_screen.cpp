@@ -42,8 +42,8 @@ public:
             ui::make<RibbonDialog>(FrameSpec{.onClose = claim, .closeName = "showCoinAnim"})
                 .as(dialog)
                 .column(Gap::medium)
-                .with(ui::label("新块  已解锁!", style::heading).as(infoText), ui::make<BlockStrip>().as(strip),
-                      ui::make<RewardAmount>().as(diamondPanel).margin({.bottom = Gap::small}),
+                .with(ui::label("新块  已解锁!", style::title).as(infoText), ui::make<BlockStrip>().as(strip),
+                      ui::make<RewardAmount>().as(diamondPanel).margin({.bottom = Gap::medium}),
                       ui::make<MultiplierBar>([this](int factor) { showFactor(factor); }).as(barPanel),
                       ui::make<ClaimButtons>(claim, [this] { btnVideoClick(); }).as(buttons)));
         strip->add(confettiBurst().as(particles));

@@ -5,7 +5,7 @@
 namespace zentiq {
 namespace {
 
-constexpr Vec2 pillSize{380, 116};
+constexpr Vec2 pillSize{420, 116};
 constexpr float diamondSide = 140;
 constexpr PanelStyle pillStyle{
     .color = palette::well, .radius = PanelStyle::round, .border = 4, .borderColor = palette::diamond.withAlpha(0.45f)};

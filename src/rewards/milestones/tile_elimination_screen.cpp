@@ -11,7 +11,7 @@ namespace {
 
 constexpr float eliminatedSide = 200;
 constexpr float nextSide = 260;
-constexpr float haloSide = 560;
+constexpr float haloSide = 480;
 constexpr float crossSide = 92;
 constexpr float arrowWidth = 120;
 

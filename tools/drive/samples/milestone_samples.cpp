@@ -21,8 +21,12 @@ MilestoneDef milestone() {
 }
 
 /// The samples credit nothing, so the counter that one has run up is put back.
-Callback<> restoreCounter(GameUIManager& hud) {
-    return {&hud, &GameUIManager::updateUserCoins};
+template <class... Answer>
+Callback<Answer...> restoreCounter() {
+    return Callback<Answer...>::unowned([](Answer...) {
+        if (GameUIManager* hud = GameUIManager::tryInstance())
+            hud->updateUserCoins();
+    });
 }
 
 DiamondsAnimScreenData swoop() {
@@ -33,16 +37,14 @@ DiamondsAnimScreenData swoop() {
     source.editLayout().floating = true;
     source.setSize({140, 140});
     source.after(2, [&source] { source.destroy(); });
-    return {&source, hud->coinImage, hud->coinText, 100, restoreCounter(*hud)};
+    return {&source, hud->coinImage, hud->coinText, 100, restoreCounter()};
 }
 
 DiamondsColletionScreenData burst() {
     DiamondsColletionScreenData data{
-        .topBannerCoinPos = {-400, 860}, .topBannerCoinSize = {100, 100}, .coinsAdded = 100};
-    if (GameUIManager* hud = GameUIManager::tryInstance()) {
+        .topBannerCoinPos = {-400, 860}, .topBannerCoinSize = {100, 100}, .coinsAdded = 100, .onPop = restoreCounter()};
+    if (GameUIManager* hud = GameUIManager::tryInstance())
         data.aimAt(*hud->coinImage, *hud->coinText);
-        data.onPop = restoreCounter(*hud);
-    }
     return data;
 }
 
@@ -52,10 +54,12 @@ SampleMaker always(Data data) {
 }
 
 const bool added = addSamples({
-    {ScreenType::NewMileStoneAchievedScreen, always(NewMileStoneAchievedScreenData{blockExp, milestone()})},
+    {ScreenType::NewMileStoneAchievedScreen,
+     always(NewMileStoneAchievedScreenData{blockExp, milestone(), restoreCounter<bool>()})},
     {ScreenType::DoubleUpScreen, always(DoubleUpScreenData{blockExp, true, milestone()})},
     {ScreenType::NewBlockUnlockScreen, always(NewBlockUnlockScreenData{.eliminatedBlockExp = 1, .addedBockExp = 7})},
-    {ScreenType::NextGoalScreen, always(NextGoalScreenData{blockExp, blockExp + 1, milestone()})},
+    {ScreenType::NextGoalScreen,
+     always(NextGoalScreenData{blockExp, blockExp + 1, milestone(), restoreCounter<bool>()})},
     {ScreenType::MiniMilestoneScreen, always(MiniMilestoneScreenData{blockExp, milestone()})},
     {ScreenType::TileEliminationScreen, always(TileEliminationScreenData{.eliminatedBlockExp = 1, .nextBlockExp = 7})},
     {ScreenType::MutiMergeInfoScreen, always(MutiMergeInfoScreenData{})},

@@ -30,6 +30,7 @@ constexpr Emitter confetti{.sprite = art::confetti,
                            .drag = 2.4f,
                            .colors = confettiColors};
 
+constexpr float glowAlpha = 0.9f;
 constexpr double haloTurnSeconds = 10;
 constexpr double scrimSeconds = 0.2;
 constexpr float liftedScrimAlpha = 0.2f;
@@ -64,7 +65,8 @@ RibbonDialog::RibbonDialog(const FrameSpec& spec) : Dialog({.onClose = spec.onCl
 Halo::Halo(float side, Color color) {
     setSize({side, side});
     editLayout().floating = true;
-    add(ui::glow(side, color), ui::rays(side, color));
+    // Light that is added to a violet ground turns grey, so the glow covers the ground first.
+    add(ui::image(art::glow).fill().color(color.withAlpha(glowAlpha)), ui::rays(side, color));
 }
 
 void Halo::shine() {

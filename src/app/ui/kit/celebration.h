@@ -26,7 +26,7 @@ private:
 /// Light and rays to float behind a prize.
 class Halo : public Node {
 public:
-    explicit Halo(float side, Color color = palette::gold);
+    explicit Halo(float side, Color color = palette::amber);
 
     /// Appears, if it was hidden, and turns from then on.
     void shine();
