@@ -14,7 +14,7 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60;
 constexpr float scrollPerFrame = 60;
 
-/// One frame of scrolling through a top list of 100 rows, updated and turned into a draw list.
+/// One frame of scrolling through a top list of 100 rows, updated and turned into a draw list. The budget is 0.3 ms.
 void scrollTopList(benchmark::State& state) {
     BenchGame game;
     game.application.startServices();

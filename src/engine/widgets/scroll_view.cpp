@@ -33,6 +33,7 @@ ScrollView::ScrollView(Direction direction, float gap) : axis(direction == Direc
     thumb = &make<Panel>(PanelStyle{.color = white.withAlpha(0.3f), .radius = PanelStyle::round});
     thumb->editLayout() = {.anchor = axis == 0 ? Align::BottomLeft : Align::TopRight, .floating = true};
     thumb->setSize({thumbWidth, thumbWidth});
+    thumb->setAlpha(0);
 }
 
 float ScrollView::maxOffset() const {

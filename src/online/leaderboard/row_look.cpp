@@ -5,6 +5,8 @@
 namespace zentiq {
 namespace {
 
+constexpr int figurePitch = 18;
+constexpr float pitchBeforeNarrowing = 20;
 constexpr float badgeWidth = 112;
 constexpr float medalSide = 84;
 constexpr std::array medalColors{palette::gold, Color::hex(0xD3DCF0), Color::hex(0xF0A066)};
@@ -12,6 +14,11 @@ constexpr PanelStyle medalStyle{
     .radius = PanelStyle::round, .sheen = 0.3f, .border = 6, .borderColor = white.withAlpha(0.55f), .shadow = 10};
 
 } // namespace
+
+std::string RowLook::getTextTag() {
+    const float narrowing = dialogScale();
+    return fmt::format("<mspace={}>", narrowing < 1 ? static_cast<int>(narrowing * pitchBeforeNarrowing) : figurePitch);
+}
 
 PlaceBadge::PlaceBadge(int place) {
     setSize({badgeWidth, RowLook::lineHeight});

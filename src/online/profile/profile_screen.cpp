@@ -129,7 +129,9 @@ void Profile::populateProfile(const UserProfile& player) {
     else
         portrait->picture->show(art::avatarPlaceholder);
 
-    if (countryByName(player.country)) {
+    const Country* country = countryByName(player.country);
+    log::info("country: {}, index: {}", player.country, country ? country - countries().data() : -1);
+    if (country) {
         portrait->flag->show(flagOf(player.country));
         countryRank->picture().setSprite(flagOf(player.country));
     }
