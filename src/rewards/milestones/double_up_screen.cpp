@@ -16,7 +16,6 @@
 namespace zentiq {
 namespace {
 
-constexpr int defaultVideoReward = 100;
 constexpr float loaderDotSide = 28;
 
 constexpr double textsDelay = 0.12;
@@ -60,7 +59,7 @@ private:
         showBalance();
         costText->setText(std::to_string(requiredCoins()));
         updateVideoBtnStatus();
-        updateVideoRewardText();
+        videoAdRewardText->setText(videoRewardLabel());
         EventBusManager::subscribe(EvtType::VideoAdLoaded, {this, &DoubleUpScreen::updateVideoBtnStatus});
         sounds().playNewBlockAddedSfx();
         showAtOnce();
@@ -95,11 +94,6 @@ private:
             videoLoader->hideLoader();
         else
             videoLoader->showLoader();
-    }
-
-    void updateVideoRewardText() {
-        const auto reward = app().getReward(RewardTypes::VIDEOAD);
-        videoAdRewardText->setText("+" + std::to_string(reward ? reward->hints : defaultVideoReward));
     }
 
     void onBtnDouble() {
