@@ -21,7 +21,7 @@ constexpr float emberFall = 60;
 
 constexpr Color flame = Color::hex(0xFFF08A);
 constexpr Color fire = Color::hex(0xFF7A1F);
-constexpr Color smoke = Color::hex(0x6E6494);
+constexpr Color smoke = Color::hex(0x9A90BE);
 
 constexpr Phase flashFall{0.05f, 0.5f};
 constexpr Phase starRise{0, 0.12f};
@@ -90,7 +90,7 @@ void Explosion::showFrame(float progress) {
                               Vec2{0, smokeRise * gone});
         puffs[i]->setScale(spread * (1 - gone));
         puffs[i]->setRotation((i % 2 == 0 ? puffSpin : -puffSpin) * progress);
-        puffs[i]->setColor(mix(mix(flame, fire, heat.at(age)), smoke, cooling.at(age)));
+        puffs[i]->setColor(mix(mix(flame, fire, heat.at(age - 3 * plan.lag)), smoke, cooling.at(age - plan.lag)));
     }
 
     for (size_t i = 0; i < embers.size(); ++i) {

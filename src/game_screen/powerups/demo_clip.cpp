@@ -13,7 +13,7 @@ constexpr Cell target{1, 2};
 constexpr float blockSide = 132;
 constexpr float spacing = 154;
 
-constexpr float toolSide = 170;
+constexpr float toolSide = 190;
 constexpr float handSide = 200;
 constexpr Vec2 fingertip{-25, 90};
 constexpr Vec2 handStart{330, -520};
@@ -61,8 +61,8 @@ void DemoClip::rewind() {
     }
     const Vec2 spot = centreOf(target);
     add(ui::image(art::impact).as(flash).size(2 * blockSide).at(spot.x, spot.y).scale(0),
-        ui::image(toolPicture).as(tool).size(toolSide).at(spot.x, spot.y).scale(0),
-        ui::image(art::hand).as(hand).size(handSide).at(handStart.x, handStart.y));
+        ui::image(art::hand).as(hand).size(handSide).at(handStart.x, handStart.y),
+        ui::image(toolPicture).as(tool).size(toolSide).at(spot.x, spot.y).scale(0));
 }
 
 Routine DemoClip::loop() {

@@ -7,6 +7,7 @@ namespace zentiq {
 namespace {
 
 constexpr int showings = 2;
+constexpr double growSeconds = 0.3;
 
 } // namespace
 
@@ -14,6 +15,7 @@ DemoDialog::DemoDialog(PowerUpType type, const PowerUpLook& look) {
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill};
     add(ui::panel({.color = palette::scrim}).fill().catchesPointer(),
         ui::dialog({look.title})
+            .as(box)
             .with(ui::make<DemoClip>(type, look.icon).as(videoPlayer), ui::paragraph(look.hint),
                   ui::button("GOT IT", ButtonColor::Green).fillWidth().onClick("onBtnCloseHammerVideo", [this] {
                       onBtnCloseHammerVideo();
@@ -23,6 +25,8 @@ DemoDialog::DemoDialog(PowerUpType type, const PowerUpLook& look) {
 
 void DemoDialog::show() {
     setActive(true);
+    box->setScale(0);
+    box->tween().scale(dialogScale(), growSeconds).ease(ease::outBack);
     videoPlayer->play();
 }
 

@@ -25,6 +25,7 @@ public:
 private:
     void onBtnCloseHammerVideo();
 
+    Node* box = nullptr;
     DemoClip* videoPlayer = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "app/ui/sound_controller.h"
 #include "app/ui/themes/theme_manager.h"
 #include "core/game_core.h"
+#include "game_screen/effects/bursts.h"
 #include "game_screen/effects/doubling_burst.h"
 #include "game_screen/powerups/demo_dialog.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr auto demoKey = "2xDemoVideo";
 
-constexpr float iconSide = 160;
+constexpr float iconSide = 190;
 constexpr double refusalSeconds = 1.4;
 constexpr double recolourSeconds = frames(30);
 constexpr float popScale = 1.5f;
@@ -75,7 +76,7 @@ Routine PowerUpBlock2x::revealDoubled(Choice choice) {
 
     block.SetValue(doubled(choice.exp), false);
     block.tween().scale(popScale, popSeconds).then().scale(1, settleSeconds);
-    throwSparks(block.worldPosition(), block.blockTheme.bgColor);
+    scatter(bursts::sparks, block);
     shake(popShake);
     co_await seconds(popSeconds);
     fadeOut();

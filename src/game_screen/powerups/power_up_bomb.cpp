@@ -4,6 +4,7 @@
 #include "core/board_view.h"
 #include "core/game_core.h"
 #include "engine/scene/stage.h"
+#include "game_screen/effects/bursts.h"
 #include "game_screen/effects/explosion.h"
 #include "game_screen/effects/ripple_effect_controller.h"
 #include "game_screen/powerups/demo_dialog.h"
@@ -14,13 +15,14 @@ namespace {
 constexpr auto demoKey = "BombDemoVideo";
 
 constexpr int windowSide = 3;
-constexpr float bombSide = 170;
+constexpr float bombSide = 210;
 // The dragged bomb floats above the finger, which would hide it.
 constexpr float yOffset = 1.5f * worldUnit;
+constexpr float dragThreshold = 30;
 constexpr float maxDist = 0.8f * worldUnit;
 
-constexpr PanelStyle targetStyle{
-    .color = Color::bytes(255, 70, 50, 90), .radius = 40, .border = 10, .borderColor = Color::hex(0xFFE45C)};
+constexpr PanelStyle targetStyle{.color = Color::bytes(255, 70, 50, 70), .radius = 40};
+constexpr PanelStyle targetEdge{.color = palette::gold, .radius = targetStyle.radius, .border = 12, .hollow = true};
 constexpr double ringInterval = 0.5;
 constexpr double flightSeconds = 0.35;
 constexpr double fuseSeconds = 1;
@@ -28,11 +30,24 @@ constexpr int fuseThrobs = 4;
 constexpr float throbScale = 1.35f;
 constexpr double clearDelay = 0.264;
 constexpr float blastShake = 46;
+constexpr int chunksPerBlock = 5;
+constexpr float chunkSpread = 30;
+constexpr Range chunkSpeed{900, 1700};
 
 /// Near an edge the window shifts inwards, and keeps its size.
 Cell windowCentre(Cell target, BoardSize board) {
     const auto inwards = [](int index, int count) { return std::max(1, std::min(index, count - 2)); };
     return {inwards(target.row, board.rows), inwards(target.col, board.cols)};
+}
+
+/// A few chunks, flying away from the blast.
+Emitter rubbleThrown(Vec2 blast, Vec2 block) {
+    const float away = std::atan2(block.y - blast.y + worldUnit / 2, block.x - blast.x) / radians(1);
+    Emitter rubble = bursts::rubble;
+    rubble.count = chunksPerBlock;
+    rubble.direction = {away - chunkSpread, away + chunkSpread};
+    rubble.speed = chunkSpeed;
+    return rubble;
 }
 
 class PowerUpBombClick : public Image {
@@ -50,7 +65,8 @@ private:
 
 PowerUpBomb::PowerUpBomb(BoardView& board) : PowerUpFrame(board, looks::bomb) {
     icon->add(ui::make<PowerUpBombClick>(*this).as(bombImage).size(bombSide));
-    effects->add(ui::panel(targetStyle).as(bombEffectiveArea).hidden(), ui::make<Explosion>().as(smokeAnimController));
+    effects->add(ui::panel(targetStyle).as(bombEffectiveArea).hidden().with(ui::panel(targetEdge).fill()),
+                 ui::make<Explosion>().as(smokeAnimController));
     for (RippleEffectController*& ring : rippleEffectControllers)
         bombEffectiveArea->add(ui::make<RippleEffectController>().as(ring).fill());
     demoDialog = &make<DemoDialog>(PowerUpType::Bomb, looks::bomb);
@@ -84,7 +100,12 @@ std::optional<Cell> PowerUpBomb::findWindow() const {
 }
 
 void PowerUpBomb::onBombMouseDown() {
-    dragging = steps.everyFrame([this] { followPointer(); });
+    // Lifted at the press, it would be over the bottom row, and a mere tap on it would set it off.
+    dragging = steps.everyFrame([this, pressedAt = stage().input().position(), moved = false]() mutable {
+        moved = moved || distance(stage().input().position(), pressedAt) > dragThreshold;
+        if (moved)
+            followPointer();
+    });
 }
 
 void PowerUpBomb::followPointer() {
@@ -149,6 +170,8 @@ void PowerUpBomb::detonate(Cell centre) {
 void PowerUpBomb::clearWindow(Cell centre) {
     for (const Cell offset : BoardSize{windowSide, windowSide}) {
         if (Block* block = grid().at({centre.row - 1 + offset.row, centre.col - 1 + offset.col})) {
+            scatter(rubbleThrown(gameBoard.worldCentreOf(centre), block->worldPosition()), *block,
+                    block->blockTheme.bgColor);
             block->bringToFront();
             block->applyPowerupDestroy();
             grid().remove(*block);

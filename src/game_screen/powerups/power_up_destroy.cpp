@@ -3,6 +3,7 @@
 #include "app/ui/sound_controller.h"
 #include "core/game_core.h"
 #include "game_screen/blocks/smash_anim.h"
+#include "game_screen/effects/bursts.h"
 #include "game_screen/effects/effect_art.h"
 #include "game_screen/powerups/demo_dialog.h"
 
@@ -11,13 +12,13 @@ namespace {
 
 constexpr auto demoKey = "HammerDemoVideo";
 
-constexpr float hammerSide = 180;
+constexpr float hammerSide = 210;
 // The artwork leans; this stands it upright, with the pivot on the handle.
 constexpr float artLean = 38;
-constexpr float gripToCentre = 26;
+constexpr float gripToCentre = 22;
 constexpr float restAngle = -45;
-constexpr Vec2 flashPosition{52, -58};
-constexpr float flashSide = 90;
+constexpr Vec2 flashPosition{68, -74};
+constexpr float flashSide = 110;
 
 constexpr double idleDelay = 1;
 constexpr double windUpSeconds = 0.15;
@@ -31,7 +32,8 @@ constexpr double flightSeconds = 0.75;
 constexpr double strikeDelay = 0.2;
 constexpr double returnSeconds = 0.35;
 constexpr Vec2 squash{1.2f, 0.7f};
-constexpr float blowShake = 22;
+constexpr float blowShake = 26;
+constexpr float burstShake = 12;
 constexpr float swellScale = 1.4f;
 constexpr double swellSeconds = 0.3;
 
@@ -126,6 +128,8 @@ Routine PowerUpDestroy::smash(Choice choice) {
         crack->destroy();
     if (!landed)
         co_return deactivatePowerUpScreen(false);
+    scatter(bursts::rubble, block, color);
+    shake(burstShake);
     block.applyPowerupDestroy();
     smashAnim->runAnim(block, color, {&steps, [this] { deactivatePowerUpScreen(true); }});
 }
@@ -135,7 +139,7 @@ void PowerUpDestroy::hit(Block& block) {
     block.setScale(squash);
     block.tween().scale(1, recoilSeconds / 2).ease(ease::outBack);
     shake(blowShake);
-    throwSparks(block.worldPosition(), looks::hammer.accent);
+    scatter(bursts::sparks, block);
 }
 
 } // namespace zentiq

@@ -36,7 +36,7 @@ constexpr float tileWidth = 400;
 /// With more than one row of tiles, the pictures are smaller.
 constexpr int tilesPerRow = 2;
 constexpr float largePicture = 230;
-constexpr float smallPicture = 130;
+constexpr float smallPicture = 150;
 constexpr float priceHeight = 104;
 constexpr float counterWidth = 340;
 constexpr float plusSide = 84;

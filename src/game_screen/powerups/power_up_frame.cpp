@@ -1,21 +1,20 @@
 #include "game_screen/powerups/power_up_frame.h"
 
-#include "app/texts.h"
 #include "app/ui/kit/kit.h"
 #include "core/board_view.h"
-#include "engine/widgets/particles.h"
 #include "game_screen/blocks/block.h"
 
 namespace zentiq {
 namespace {
 
-constexpr Color darkness = Color::bytes(22, 12, 50, 250);
+constexpr Color darkness = Color::bytes(22, 12, 50);
 constexpr float boardRadius = 46;
 constexpr float outlineWidth = 8;
-constexpr float headerHeight = 170;
-constexpr float iconSide = 200;
-constexpr float sunSide = 340;
-constexpr float cancelWidth = 400;
+constexpr Vec2 footerSize{980, 240};
+constexpr float iconSide = 240;
+constexpr float sunSide = 330;
+constexpr PanelStyle barStyle{
+    .color = palette::panel, .radius = 56, .sheen = 0.06f, .lip = 10, .border = 3, .borderColor = palette::rim};
 
 constexpr double backgroundFadeIn = 0.3;
 constexpr double partsFadeIn = 0.35;
@@ -23,15 +22,7 @@ constexpr double fadeOutSeconds = 0.45;
 constexpr double iconGrowSeconds = 0.25;
 constexpr double sunTurnSeconds = 10;
 constexpr double shakeSeconds = 0.5;
-
-constexpr Emitter sparkBurst{.sprite = art::sparkle,
-                             .count = 18,
-                             .life = {0.35f, 0.6f},
-                             .speed = {500, 1100},
-                             .size = {36, 76},
-                             .spin = {-180, 180},
-                             .drag = 4,
-                             .endScale = 0.2f};
+constexpr double cancelShrinkSeconds = 0.15;
 
 /// Centres a bar between two heights of the canvas, and shrinks it if they are too close.
 void placeBetween(Node& bar, float bottom, float top) {
@@ -52,22 +43,26 @@ PowerUpFrame::PowerUpFrame(BoardView& board, const PowerUpLook& look) : gameBoar
                       .as(outline)
                       .fill(),
                   ui::stack().as(blocksHolder).fill(), ui::stack().as(effects).fill()),
-        ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet, Sprite::icon("close"))
-            .as(footer)
-            .width(cancelWidth)
-            .onClick("onBtnBack", [this] { onBtnBack(); }),
-        ui::row(Gap::large)
-            .as(header)
-            .height(headerHeight)
-            .with(ui::stack()
-                      .size(iconSide, headerHeight)
-                      .with(ui::rays(sunSide, look.accent).as(sun), ui::stack().as(icon).size(iconSide).floating()),
-                  ui::column()
-                      .align(Align::Left)
-                      .with(ui::label(look.title, style::title.colored(look.accent)),
-                            ui::label(look.hint, style::body.wrapped(false)))),
+        ui::label(look.title, style::amount.colored(look.accent)).as(header), footerFor(look),
         ui::stack().as(clickBlockPanel).fill().catchesPointer());
     setActive(false);
+}
+
+Build<Node> PowerUpFrame::footerFor(const PowerUpLook& look) {
+    return ui::stack()
+        .as(footer)
+        .size(footerSize.x, footerSize.y)
+        .with(ui::panel(barStyle)
+                  .fill()
+                  .margin(Insets::xy(0, Gap::medium))
+                  .row(Gap::medium)
+                  .padding({Gap::medium, 0, Gap::large, barStyle.lip})
+                  .with(ui::stack().size(iconSide).with(ui::rays(sunSide, look.accent).as(sun)),
+                        ui::label(look.hint, style::heading.wrapped()).fill(),
+                        ui::iconButton(Sprite::icon("close"), ButtonColor::Red)
+                            .as(backButton)
+                            .onClick("onBtnBack", [this] { onBtnBack(); }),
+                        ui::stack().as(icon).size(iconSide).floating(Align::Left).at(Gap::medium, Gap::tiny)));
 }
 
 void PowerUpFrame::init(float /*gameBoardScale*/, BlockGrid& blockMatrix) {
@@ -77,6 +72,7 @@ void PowerUpFrame::init(float /*gameBoardScale*/, BlockGrid& blockMatrix) {
 void PowerUpFrame::activatePowerUpScreen() {
     setActive(true);
     clickBlockPanel->setActive(false);
+    backButton->setScale(1);
     fitAroundBoard();
     gameBoard.lendBlocksTo(*blocksHolder);
 
@@ -100,6 +96,11 @@ void PowerUpFrame::fitAroundBoard() {
     bgImage->setHole(board, boardRadius * gameBoardReplica->scale().x);
     placeBetween(*header, board.max.y, room.max.y);
     placeBetween(*footer, room.min.y, board.min.y);
+}
+
+void PowerUpFrame::blockInput() {
+    clickBlockPanel->setActive(true);
+    backButton->tween().scale(0, cancelShrinkSeconds);
 }
 
 void PowerUpFrame::fadeOut() {
@@ -146,12 +147,12 @@ void PowerUpFrame::shake(float strength) {
 }
 
 // Beside the overlay and not in it, so that they fly on when it has closed.
-void PowerUpFrame::throwSparks(Vec2 world, Color color) {
-    auto& sparks = parent()->make<Particles>(sparkBurst);
-    sparks.setWorldPosition(world);
-    sparks.setColor(color.lighter(0.5f));
-    sparks.play();
-    sparks.after(sparkBurst.life.high, [&sparks] { sparks.destroy(); });
+void PowerUpFrame::scatter(const Emitter& emitter, const Block& block, Color color) {
+    auto& particles = parent()->make<Particles>(emitter);
+    particles.setWorldPosition(block.worldPosition());
+    particles.setColor(color);
+    particles.play();
+    particles.after(emitter.life.high, [&particles] { particles.destroy(); });
 }
 
 } // namespace zentiq

@@ -4,13 +4,14 @@
 #include "core/power_up_overlay.h"
 #include "engine/time/routine.h"
 #include "engine/widgets/builders.h"
+#include "engine/widgets/particles.h"
 #include "game_screen/powerups/power_up_looks.h"
 
 namespace zentiq {
 
 class BoardView;
 
-/// What the four overlays share: everything but the board goes dark, the blocks are lifted in front, and a header
+/// What the four overlays share: everything but the board goes dark, the blocks are lifted in front, and a bar below
 /// says what to do. It is inactive between openings, and each opening is reported exactly once.
 class PowerUpFrame : public Node, public PowerUpOverlay {
 public:
@@ -38,17 +39,17 @@ protected:
 
     void deactivatePowerUpScreen(bool isPowerUpUsed);
     /// From here on the opening runs to its end by itself.
-    void blockInput() { clickBlockPanel->setActive(true); }
+    void blockInput();
     void fadeOut();
     bool isStillThere(Choice choice) const;
     BlockGrid& grid() const { return *GameCoreBlockMatrixRef; }
 
     /// Rattles the blocks; `strength` is in board units.
     void shake(float strength);
-    void throwSparks(Vec2 world, Color color);
+    void scatter(const Emitter& emitter, const Block& block, Color color = white);
 
     BoardView& gameBoard;
-    /// The place in the header for the power-up's picture, which may leave it to fly over the board.
+    /// The place in the bar for the power-up's picture, which may leave it to fly over the board.
     Node* icon = nullptr;
     /// In front of the blocks and in the same units.
     Node* effects = nullptr;
@@ -56,6 +57,7 @@ protected:
     Owner steps;
 
 private:
+    Build<Node> footerFor(const PowerUpLook& look);
     void fitAroundBoard();
     void fadeTo(float alpha, double backgroundSeconds, double partsSeconds);
 
@@ -66,6 +68,7 @@ private:
     Node* header = nullptr;
     Node* footer = nullptr;
     Node* sun = nullptr;
+    Node* backButton = nullptr;
     Node* clickBlockPanel = nullptr;
     BlockGrid* GameCoreBlockMatrixRef = nullptr;
 };

@@ -3,14 +3,15 @@
 #include "app/ui/sound_controller.h"
 #include "core/game_core.h"
 #include "game_screen/blocks/block_dummy.h"
+#include "game_screen/effects/bursts.h"
 #include "game_screen/effects/effect_art.h"
 
 namespace zentiq {
 namespace {
 
-constexpr float arrowsSide = 180;
-constexpr float iconBlockSide = 84;
-constexpr Vec2 iconBlockOffset{-38, 26};
+constexpr float arrowsSide = 230;
+constexpr float iconBlockSide = 88;
+constexpr Vec2 iconBlockOffset{-54, 0};
 constexpr std::array iconExponents{1, 3};
 constexpr double iconRestSeconds = frames(30);
 
@@ -106,7 +107,7 @@ Routine PowerUpSwap::exchange(Choice first, Choice second) {
         choice.view->setRotation(0);
         if (isStillThere(choice)) {
             bounce(*choice.view);
-            throwSparks(choice.view->worldPosition(), choice.view->blockTheme.bgColor);
+            scatter(bursts::sparks, *choice.view);
         }
     }
     fadeOut();
