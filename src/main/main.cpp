@@ -6,6 +6,8 @@
 #include "main/command_line.h"
 #include "platform/lifecycle.h"
 
+#include <malloc.h>
+
 namespace zentiq {
 namespace {
 
@@ -32,5 +34,7 @@ void play(const LaunchOptions& options) {
 } // namespace zentiq
 
 int main(int argc, char** argv) {
+    // Pictures pass through large buffers on their way to the renderer. By default the heap would keep that room.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     return zentiq::runProgram(zentiq::Program::Game, argc, argv, zentiq::play);
 }

@@ -6,9 +6,7 @@
 namespace zentiq::engine {
 namespace {
 
-constexpr int pageWidth = 2048;
-constexpr int pageHeight = 1024;
-constexpr Vec2 pageSize{pageWidth, pageHeight};
+constexpr int largestPageSide = 2048;
 constexpr int largestShared = 360;
 constexpr int shelfStep = 8;
 constexpr int framesKeptUnused = 240;
@@ -31,11 +29,11 @@ Bitmap withGutter(const Bitmap& bitmap) {
     return padded;
 }
 
-Vec2 toUv(int x, int y) {
-    return {static_cast<float>(x) / pageSize.x, static_cast<float>(y) / pageSize.y};
-}
-
 } // namespace
+
+Vec2 Atlas::toUv(int x, int y) const {
+    return {static_cast<float>(x) / static_cast<float>(pageWidth), static_cast<float>(y) / static_cast<float>(pageHeight)};
+}
 
 const Region* Atlas::find(const Key& key) {
     const auto entry = entries.find(key);
@@ -94,9 +92,9 @@ Region Atlas::solid(TextureId preferred) {
 void Atlas::beginFrame() {
     ++frame;
     if (!pagesAllowed)
-        pagesAllowed = std::max<size_t>(pages.size(), 1);
+        pagesAllowed = pageHeight < largestPageSide ? 1 : std::max<size_t>(pages.size(), 1);
     // Spilling onto a further page means the old ones hold what earlier screens left. Starting over packs only
-    // what is on show, which keeps both memory and the number of batches down.
+    // what is on show, on a larger page, which keeps both memory and the number of batches down.
     const bool startOver = pages.size() > *pagesAllowed;
     std::erase_if(entries, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
@@ -111,6 +109,8 @@ void Atlas::beginFrame() {
         for (const Page& page : std::exchange(pages, {}))
             destroyTexture(page.texture);
         pagesAllowed.reset();
+        int& shorterSide = pageHeight < pageWidth ? pageHeight : pageWidth;
+        shorterSide = std::min(2 * shorterSide, largestPageSide);
     }
 }
 

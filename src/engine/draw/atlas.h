@@ -75,6 +75,7 @@ private:
     TextureId createTexture(int width, int height);
     void destroyTexture(TextureId texture);
     Page& addPage();
+    Vec2 toUv(int x, int y) const;
     std::optional<Region> pack(Page& page, const Bitmap& bitmap);
 
     std::unordered_map<Key, Entry, KeyHash> entries;
@@ -82,6 +83,9 @@ private:
     std::vector<TextureChange> changes;
     TextureId lastTexture = 0;
     int frame = 0;
+    /// Enough for the first screens in a desktop window.
+    int pageWidth = 1024;
+    int pageHeight = 512;
     /// How many pages one frame needed after the last clearing.
     std::optional<size_t> pagesAllowed = 1;
 };

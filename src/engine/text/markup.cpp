@@ -50,20 +50,24 @@ private:
             superscript = tag == "sup";
             return true;
         }
-        const bool closes = tag.starts_with('/');
-        const size_t equals = closes ? std::string_view::npos : tag.find('=');
-        const std::string_view name = closes ? tag.substr(1) : tag.substr(0, equals);
-        const auto ems = equals == std::string_view::npos ? std::nullopt : parseEms(tag.substr(equals + 1), fontSize);
-        if (!closes && !ems)
+        if (tag.starts_with('/'))
+            return set(tag.substr(1), tag == "/size" ? 1 : 0);
+        const size_t equals = tag.find('=');
+        if (equals == std::string_view::npos)
             return false;
+        const auto ems = parseEms(tag.substr(equals + 1), fontSize);
+        return ems && set(tag.substr(0, equals), *ems);
+    }
+
+    bool set(std::string_view name, float ems) {
         if (name == "space")
-            space += ems.value_or(0);
+            space += ems;
         else if (name == "size")
-            size = std::max(ems.value_or(1), 0.0f);
+            size = std::max(ems, 0.0f);
         else if (name == "voffset")
-            rise = ems.value_or(0);
+            rise = ems;
         else if (name == "mspace")
-            monospace = ems.value_or(0);
+            monospace = ems;
         else
             return false;
         return true;
