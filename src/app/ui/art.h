@@ -33,7 +33,6 @@ inline constexpr engine::Sprite rays{"items/rays"};         ///< 512x512
 inline constexpr engine::Sprite confetti{"items/confetti"}; ///< 48x32
 
 inline constexpr engine::Sprite logo{"items/logo"};            ///< 820x420
-inline constexpr engine::Sprite backdrop{"items/backdrop"};    ///< 1080x1920
 inline constexpr engine::Sprite icon{"icon"};                  ///< 512x512
 inline constexpr engine::Sprite sharePicture{"share_picture"}; ///< 1200x630
 

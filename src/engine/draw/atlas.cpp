@@ -7,7 +7,7 @@ namespace zentiq::engine {
 namespace {
 
 constexpr int largestPageSide = 2048;
-constexpr int largestShared = 360;
+constexpr int largestShared = 256;
 constexpr int shelfStep = 8;
 constexpr int framesKeptUnused = 240;
 constexpr int whiteSide = 4;
@@ -32,7 +32,8 @@ Bitmap withGutter(const Bitmap& bitmap) {
 } // namespace
 
 Vec2 Atlas::toUv(int x, int y) const {
-    return {static_cast<float>(x) / static_cast<float>(pageWidth), static_cast<float>(y) / static_cast<float>(pageHeight)};
+    return {static_cast<float>(x) / static_cast<float>(pageWidth),
+            static_cast<float>(y) / static_cast<float>(pageHeight)};
 }
 
 const Region* Atlas::find(const Key& key) {
@@ -60,15 +61,17 @@ const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::sh
 std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
     const int width = bitmap.width + 2;
     const int height = (bitmap.height + 2 + shelfStep - 1) / shelfStep * shelfStep;
-    auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& each) {
-        return each.height >= height && each.height <= height * 3 / 2 && each.used + width <= pageWidth;
-    });
-    if (shelf == page.shelves.end()) {
-        const int y = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-        if (y + height > pageHeight)
-            return std::nullopt;
-        shelf = page.shelves.insert(shelf, {y, height});
-    }
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+    const bool roomForShelf = top + height <= pageHeight;
+    // The lowest shelf that takes it. One far too high is used only once the page has no room for another.
+    Shelf* shelf = nullptr;
+    for (Shelf& each : page.shelves)
+        if (each.height >= height && each.used + width <= pageWidth && (!shelf || each.height < shelf->height))
+            shelf = &each;
+    if (roomForShelf && (!shelf || shelf->height > 2 * height))
+        shelf = &page.shelves.emplace_back(Shelf{top, height});
+    if (!shelf)
+        return std::nullopt;
     const int x = std::exchange(shelf->used, shelf->used + width);
     changes.push_back({.texture = page.texture, .x = x, .y = shelf->y, .bitmap = withGutter(bitmap)});
     return Region{page.texture,

@@ -40,14 +40,14 @@ public:
     /// Moves the bytes that can be moved without waiting, and notes which calls that finishes.
     void pump() {
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* done = curl_multi_info_read(multi.get(), &count))
+        curl().multi_perform(multi.get(), &count);
+        while (const CURLMsg* done = curl().multi_info_read(multi.get(), &count))
             for (Call& call : calls)
                 if (call.transfer.uses(done->easy_handle))
                     call.response = call.transfer.takeResponse(done->data.result);
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl().multi_init(), curl().multi_cleanup};
     std::list<Call> calls;
 };
 
@@ -60,7 +60,7 @@ void CurlHttp::send(HttpRequest request, HttpCallback onDone) {
         return;
     }
     if (!client) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl().global_init(CURL_GLOBAL_DEFAULT);
         client = std::make_unique<Client>();
     }
     client->calls.emplace_back(client->multi.get(), request, std::move(onDone));
@@ -70,7 +70,7 @@ void CurlHttp::send(HttpRequest request, HttpCallback onDone) {
 void CurlHttp::waitForReplies(double realSeconds) {
     const auto awaited = [=](const Call& call) { return !call.response && realTime() < call.sentAt + realSeconds; };
     while (client && std::ranges::any_of(client->calls, awaited)) {
-        curl_multi_poll(client->multi.get(), nullptr, 0, waitStepMilliseconds, nullptr);
+        curl().multi_poll(client->multi.get(), nullptr, 0, waitStepMilliseconds, nullptr);
         client->pump();
     }
 }

@@ -18,31 +18,31 @@ CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request) : multi(mul
     CURL* handle = easy.get();
     if (!handle)
         throw std::runtime_error("The HTTP client did not start");
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Zentiq/" ZENTIQ_VERSION);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, milliseconds(request.timeout));
+    curl().easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+    curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(handle, CURLOPT_USERAGENT, "Zentiq/" ZENTIQ_VERSION);
+    curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
+    curl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, milliseconds(request.timeout));
     // Without this, giving up on a request would hold the frame until its name look-up returns.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
+    curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
 
     switch (request.kind) {
     case HttpRequest::Kind::Get:
         // Only here: a form carries tokens, which must not be sent on to wherever a reply points.
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
+        curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
         break;
     case HttpRequest::Kind::Form: setForm(request.fields); break;
     case HttpRequest::Kind::Multipart: setMultipart(request.fields); break;
     }
-    curl_multi_add_handle(multi, handle);
+    curl().multi_add_handle(multi, handle);
 }
 
 CurlTransfer::~CurlTransfer() {
-    curl_multi_remove_handle(multi, easy.get());
+    curl().multi_remove_handle(multi, easy.get());
 }
 
 void CurlTransfer::setForm(const std::vector<FormField>& fields) {
@@ -50,21 +50,21 @@ void CurlTransfer::setForm(const std::vector<FormField>& fields) {
     pairs.reserve(fields.size());
     for (const FormField& field : fields)
         pairs.push_back(urlEncode(field.name) + '=' + urlEncode(field.value));
-    curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, join(pairs, "&").c_str());
+    curl().easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, join(pairs, "&").c_str());
 }
 
 void CurlTransfer::setMultipart(const std::vector<FormField>& fields) {
-    mime.reset(curl_mime_init(easy.get()));
+    mime.reset(curl().mime_init(easy.get()));
     for (const FormField& field : fields) {
-        curl_mimepart* part = curl_mime_addpart(mime.get());
-        curl_mime_name(part, field.name.c_str());
-        curl_mime_data(part, field.value.data(), field.value.size());
+        curl_mimepart* part = curl().mime_addpart(mime.get());
+        curl().mime_name(part, field.name.c_str());
+        curl().mime_data(part, field.value.data(), field.value.size());
         if (!field.fileName.empty())
-            curl_mime_filename(part, field.fileName.c_str());
+            curl().mime_filename(part, field.fileName.c_str());
         if (!field.contentType.empty())
-            curl_mime_type(part, field.contentType.c_str());
+            curl().mime_type(part, field.contentType.c_str());
     }
-    curl_easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get());
+    curl().easy_setopt(easy.get(), CURLOPT_MIMEPOST, mime.get());
 }
 
 size_t CurlTransfer::receive(const char* bytes, size_t, size_t count, void* transfer) {
@@ -79,9 +79,9 @@ HttpResponse CurlTransfer::takeResponse(CURLcode result) {
     if (result != CURLE_OK)
         return {.outcome =
                     result == CURLE_OPERATION_TIMEDOUT ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::Error,
-                .error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result)};
+                .error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl().easy_strerror(result)};
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     return {.status = static_cast<int>(status), .body = std::move(body)};
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/desktop/curl_library.h"
 #include "platform/http.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -25,8 +24,8 @@ private:
     static size_t receive(const char* bytes, size_t, size_t count, void* transfer);
 
     CURLM* multi;
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime{nullptr, curl_mime_free};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime{nullptr, curl().mime_free};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl().easy_init(), curl().easy_cleanup};
     std::string body;
 };
 

@@ -1,6 +1,5 @@
 #include "app/ui/kit/frames.h"
 
-#include "app/ui/art.h"
 #include "engine/scene/stage.h"
 
 namespace zentiq {
@@ -101,10 +100,6 @@ Build<Page> ui::page(const FrameSpec& spec) {
 
 Build<SafeArea> ui::safeArea() {
     return make<SafeArea>();
-}
-
-Build<Image> ui::backdrop() {
-    return image(art::backdrop).floating().fill().fit(Image::Fit::Cover).catchesPointer();
 }
 
 } // namespace zentiq

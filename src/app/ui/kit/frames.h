@@ -60,7 +60,7 @@ Build<Dialog> dialog(const FrameSpec& spec);
 Build<Page> page(const FrameSpec& spec);
 Build<SafeArea> safeArea();
 /// The violet ground of Home and the pages. It covers its parent and stops the pointer.
-Build<Image> backdrop();
+Build<Node> backdrop();
 
 } // namespace engine::ui
 } // namespace zentiq
