@@ -21,7 +21,7 @@ constexpr float scaleUp = 1.5f;
 constexpr double coTime = frames(2);
 constexpr double slowStep = 0.033;
 
-constexpr Vec2 comboSize{280, 90};
+constexpr Vec2 comboSize{320, 110};
 constexpr float edgeClearance = 100;
 constexpr float edgeShift = 90;
 /// As wide as the board when it is at its largest.
@@ -29,7 +29,7 @@ constexpr float widestWord = 640;
 constexpr Vec2 backingSize{900, 360};
 constexpr float burstSide = 900;
 
-constexpr TextStyle comboStyle = style::title.outlined(0.11f, palette::darkText);
+constexpr TextStyle comboStyle = style::amount.outlined(0.13f, palette::darkText);
 constexpr TextStyle wordStyle = style::hero.sized(124);
 constexpr TextStyle greenWord = wordStyle.colored(Color::hex(0x9CFF6B)).outlined(0.09f, Color::hex(0x0C4A26));
 constexpr TextStyle yellowWord = wordStyle.colored(palette::gold).outlined(0.09f, Color::hex(0x6B2F00));

@@ -36,6 +36,13 @@ float bannerRoom() {
     return aspect() > longAspect ? longBannerRoom : Metrics::bannerHeight;
 }
 
+Color shelfColor() {
+    if (themes().getGameWallpaper())
+        return palette::scrim;
+    // The pictures are drawn for a dark ground, so the light themes get one too.
+    return themes().CurrentTheme().gameBgColor.darker(themes().isLightTheme() ? 0.62f : 0.38f);
+}
+
 MenuEntry entry(GameUIManager& controller, const char* name, void (GameUIManager::*handler)(), Sprite picture) {
     return {name, picture, [&controller, handler] { (controller.*handler)(); }};
 }
@@ -125,7 +132,7 @@ void HudView::fadeIn() {
 }
 
 void HudView::ApplyTheme() {
-    const Color shelf = themes().isLightTheme() ? white.withAlpha(0.6f) : black.withAlpha(0.38f);
+    const Color shelf = shelfColor();
     scoreTopBar->setColor(shelf);
     bottomStrip->setShelfColor(shelf);
     topBar->ApplyTheme();

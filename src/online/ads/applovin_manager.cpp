@@ -105,6 +105,7 @@ void ApplovinManager::initAmazonBannerAds() {
 }
 
 void ApplovinManager::createBannerAds() {
+    isBannerAtTop = globals().isTopBanner;
     sdk.createBanner(
         banner,
         {.atTop = globals().isTopBanner, .adaptive = globals().isAdaptivebanner, .background = black.withAlpha(0)});
@@ -119,6 +120,9 @@ void ApplovinManager::reInitBannerAd() {
 bool ApplovinManager::showBanner() {
     if (!isInitialized())
         return false;
+    // The screens keep room for it where the latest remote setting says, and it would cover their buttons elsewhere.
+    if (isBannerAtTop && *isBannerAtTop != globals().isTopBanner)
+        reInitBannerAd();
     sdk.setBannerVisible(banner, true);
     return true;
 }

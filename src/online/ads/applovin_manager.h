@@ -64,6 +64,8 @@ private:
 
     platform::AdMediation& sdk = platform::AdMediation::instance();
     platform::AdUnit banner;
+    /// Where the banner was made; empty until it has been.
+    std::optional<bool> isBannerAtTop;
     FullscreenAd interstitial{FullscreenAd::interstitial};
     FullscreenAd rewarded{FullscreenAd::rewarded};
     std::string intPlacement;

@@ -6,11 +6,11 @@ namespace zentiq {
 namespace {
 
 constexpr float dockHeight = 148;
-constexpr Vec2 roomyButton{272, 122};
+constexpr Vec2 roomyButton{276, 122};
 constexpr float narrowestRoomyButton = 250;
-constexpr float roomyPicture = 98;
+constexpr float roomyPicture = 90;
 constexpr float compactPicture = 78;
-constexpr float sideMargin = 12;
+constexpr float sideMargin = 4;
 
 constexpr double powerUpFade = 0.4;
 constexpr double videoFade = 0.5;
@@ -29,8 +29,7 @@ class DockButton : public ExButton {
 public:
     DockButton(Sprite picture, ButtonColor color) : ExButton("", color, picture) {
         content().editLayout().gap = 0;
-        content().add(
-            ui::row().as(tag).with(ui::image(art::diamond).as(gem), ui::label("", label().style()).as(amount)));
+        content().add(ui::row().with(ui::image(art::diamond).as(gem), ui::label("", label().style()).as(amount)));
         setActive(false);
         fitInto(roomyButton.x);
     }
@@ -46,13 +45,12 @@ public:
         gem->setSize({figureSize, figureSize});
         gem->editLayout().margin = {.left = compact ? 0 : Gap::tiny / 2, .right = Gap::tiny / 2};
         amount->setStyle(amount->style().sized(figureSize));
-        amount->setMaxWidth(width - figureSize - Gap::small - (compact ? 0 : pictureSide + Gap::tiny));
+        amount->setMaxWidth(width - figureSize - Gap::small - (compact ? 0 : pictureSide + Gap::small + Gap::tiny));
     }
 
     Label* amount = nullptr;
 
 private:
-    Node* tag = nullptr;
     Node* gem = nullptr;
 };
 
@@ -95,7 +93,7 @@ void PowerUpDock::setVideoReward(std::string_view text) {
 // The video button always counts, so that the others keep their size when it comes and goes.
 void PowerUpDock::shareOutWidth() {
     const auto shown = std::ranges::count_if(buttons, [](const auto& entry) { return entry.second->active(); });
-    const float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny;
+    const float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
     const float room = size().x - 2 * sideMargin - gap * static_cast<float>(shown);
     const float width = std::min(room / static_cast<float>(shown + 1), roomyButton.x);
     editLayout().gap = gap;

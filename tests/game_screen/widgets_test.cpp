@@ -1,0 +1,50 @@
+#include "engine/scene/stage.h"
+#include "game_screen/widgets/free_noti_animation.h"
+#include "game_screen/widgets/view_solution_manager.h"
+#include "support/play_test.h"
+
+namespace zentiq {
+namespace {
+
+using HudWidgets = PlayTest;
+
+TEST_F(HudWidgets, FreeTagSwingsOnlyWhileAVideoCanBeShown) {
+    startAtHome();
+    auto& badge = stage().scene()->make<FreeNotiAnimation>();
+    const Node& tag = *badge.children().front();
+    EXPECT_TRUE(badge.checkVideoAdAndShowFree());
+    wait(0.7);
+    EXPECT_TRUE(badge.checkVideoAdAndShowFree());
+    wait(0.7);
+    EXPECT_NEAR(tag.rotation(), 15, 0.5) << "the second check does not start it again";
+    wait(1.4);
+    EXPECT_NEAR(tag.rotation(), -15, 1);
+
+    setOnline(false);
+    EXPECT_FALSE(badge.checkVideoAdAndShowFree());
+    wait(1);
+    EXPECT_EQ(tag.rotation(), 0);
+    EXPECT_EQ(tag.position(), Vec2{});
+}
+
+TEST_F(HudWidgets, PeekButtonPutsItsOwnDialogBackOnRelease) {
+    startAtHome();
+    auto& dimming = stage().scene()->make<Node>();
+    auto& dialog = stage().scene()->make<Node>();
+    auto& peek = dialog.make<ViewSolutionManager>();
+    peek.backgroundImage = &dimming;
+    peek.dialog = &dialog;
+    dimming.setAlpha(0.8f);
+    dialog.setPosition({0, 40});
+
+    driver().pointerDown(peek.worldPosition());
+    wait(0.5);
+    EXPECT_FALSE(peek.onScreen());
+    EXPECT_EQ(dimming.alpha(), 0);
+    driver().pointerUp();
+    EXPECT_EQ(dialog.position(), (Vec2{0, 40}));
+    EXPECT_EQ(dimming.alpha(), 0.8f);
+}
+
+} // namespace
+} // namespace zentiq
