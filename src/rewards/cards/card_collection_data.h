@@ -2,6 +2,10 @@
 
 #include "app/common.h"
 
+namespace zentiq::engine {
+class Node;
+}
+
 namespace zentiq {
 
 struct CardCollectionSubMenuData {
@@ -11,6 +15,8 @@ struct CardCollectionSubMenuData {
 struct CardCollectionCardViewData {
     Callback<> onPop;
     int index = 0;
+    /// The grid's tiles in card order, for the card to fly back to.
+    std::vector<Handle<Node>> generatedCards;
 };
 
 struct CardCollectionCardPopupData {

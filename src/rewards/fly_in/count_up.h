@@ -9,7 +9,8 @@ namespace zentiq {
 class CountUp {
 public:
     CountUp() = default;
-    CountUp(Handle<Label> label, int amount);
+    /// With `isCredited` the balance holds the amount already, and is where the count ends.
+    CountUp(Handle<Label> label, int amount, bool isCredited = false);
 
     void step();
 

@@ -64,7 +64,7 @@ private:
 
     void open() override {
         showAtOnce();
-        count = {data.coinText, data.coinsAdded};
+        count = {data.coinText, data.coinsAdded, data.isCredited};
         growIn(*mainCoin, 0, coinTime);
         growIn(*mainGlow, 0, glowGrowSeconds);
         for (const Piece& plan : starPlan) {

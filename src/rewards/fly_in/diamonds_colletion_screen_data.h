@@ -16,6 +16,7 @@ struct DiamondsColletionScreenData {
     Handle<Label> coinText; ///< The counter that counts up.
     int coinsAdded = 0;
     Callback<> onPop;
+    bool isCredited = false; ///< The diamonds are in the balance already.
 
     /// Takes the target from a counter as it stands on the canvas.
     void aimAt(const Node& icon, Label& label);

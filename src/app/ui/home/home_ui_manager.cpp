@@ -137,7 +137,8 @@ void HomeUIManager::onWheelScreenPop(int qty) {
                                                .topBannerCoinSize = purse->icon().size(),
                                                .coinText = &purse->label(),
                                                .coinsAdded = qty,
-                                               .onPop = refresh()});
+                                               .onPop = refresh(),
+                                               .isCredited = true});
 }
 
 void HomeUIManager::OnBtnPlayClick() {

@@ -1,0 +1,74 @@
+#include "app/app_manager.h"
+#include "app/globals.h"
+#include "app/screens/screen.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/scroll_view.h"
+#include "rewards/cards/card_collection_data.h"
+#include "rewards/cards/card_collection_manager.h"
+#include "rewards/cards/card_tiles.h"
+
+namespace zentiq {
+namespace {
+
+constexpr int columns = 3;
+constexpr float cellWidth = 318.3333f;
+constexpr float tallDisplayCellWidth = 269.55f;
+constexpr float emptySlotAlpha = 0.22f;
+/// A player who has come this far has no next card to aim for.
+constexpr int finalExp = 299;
+
+/// The album: every unlocked card, the next one under lock, and an empty place for each of the rest.
+class CardsCollectionSubMenu : public Screen<CardCollectionSubMenuData> {
+public:
+    CardsCollectionSubMenu() {
+        add(ui::page(closable("CARDS"))
+                .with(ui::make<CollectionTile>().as(summary),
+                      ui::scrollColumn().with(ui::grid(columns, Gap::medium).as(grid).padding(0, Gap::tiny))));
+        summary->setInteractable(false);
+    }
+
+private:
+    void open() override {
+        auto& cards = CardCollectionManager::instance();
+        cards.refreshUnlockedCards();
+        const CollectionData collection = cards.collectionData();
+        summary->SetupCard(collection.collectionTitle, collection.image, collection.totalUnlockedCards,
+                           collection.totalCards);
+        ShowCardCollectionScreen(collection);
+        app().logAnalyticsEvents("Open_C.C", true);
+    }
+
+    void ShowCardCollectionScreen(const CollectionData& collection) {
+        const int tileCount = collection.totalUnlockedCards + (profile().maxExp == finalExp ? 0 : 1);
+        const float cellSize = static_cast<int>(stage().aspect()) == 2 ? tallDisplayCellWidth : cellWidth;
+        for (const CardData& card : collection.cardData) {
+            Node& cell = grid->adopt(ui::stack().size(cellSize - Gap::medium, CardTile::cardSize.y));
+            if (card.index < tileCount)
+                addTile(cell, card);
+            else
+                cell.add(ui::image(art::cardBack).height(CardTile::cardSize.y).alpha(emptySlotAlpha));
+        }
+    }
+
+    void addTile(Node& cell, const CardData& card) {
+        auto& tile = cell.make<CardTile>();
+        tile.SetupCard(card.index, card.isUnlocked);
+        tile.setHandler("OnClick_Card", [this, index = card.index] { OnClick_Card(index); });
+        generatedCards.emplace_back(&tile);
+    }
+
+    void OnClick_Card(int index) {
+        playClick();
+        pushScreen(ScreenType::CardCollectionCardView,
+                   CardCollectionCardViewData{.index = index, .generatedCards = generatedCards});
+    }
+
+    CollectionTile* summary = nullptr;
+    Node* grid = nullptr;
+    std::vector<Handle<Node>> generatedCards;
+};
+
+const bool registered = registerScreen<CardsCollectionSubMenu>({.type = ScreenType::CardsCollectionSubMenu});
+
+} // namespace
+} // namespace zentiq
