@@ -24,7 +24,8 @@ void BalanceCounter::showBalance() {
     label().setText(std::to_string(profile().stars));
 }
 
-ComeBackTimer::ComeBackTimer(std::string_view caption) : Panel({.color = palette::well, .radius = Metrics::cardRadius}) {
+ComeBackTimer::ComeBackTimer(std::string_view caption)
+    : Panel({.color = palette::well, .radius = Metrics::cardRadius}) {
     setSize(timerSize);
     add(ui::row(Gap::small)
             .with(ui::symbol("schedule", clockSide).color(palette::gold),

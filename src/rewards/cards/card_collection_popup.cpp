@@ -1,7 +1,7 @@
 #include "app/codes.h"
 #include "app/screens/screen.h"
-#include "app/ui/sound_controller.h"
 #include "app/ui/kit/celebration.h"
+#include "app/ui/sound_controller.h"
 #include "online/ads/ads_manager.h"
 #include "rewards/cards/card_collection_data.h"
 #include "rewards/cards/card_pieces.h"
@@ -29,22 +29,22 @@ public:
     CardCollectionPopup() {
         auto card = ui::make<CardFrame>().as(dialog);
         add(ui::backdrop(), ui::safeArea()
-                .column(Gap::large)
-                .with(ui::make<Halo>(haloSide).as(halo), ui::label("NEW CARD!", style::hero).as(titleText),
-                      std::move(card),
-                      ui::row(Gap::medium)
-                          .as(controls)
-                          .with(ui::make<CardShareButton>(*dialog, "share_popup_C"),
-                                ui::button("Continue", ButtonColor::Green)
-                                    .width(buttonWidth)
-                                    .onClick("OnClickContinueBtn", [this] { OnClickContinueBtn(); })),
-                      ui::image(art::cards)
-                          .as(cardCollectionLayout)
-                          .size(albumSide)
-                          .floating()
-                          .at(albumStart.x, albumStart.y)
-                          .scale(0),
-                      confettiBurst().as(confetti)));
+                                .column(Gap::large)
+                                .with(ui::make<Halo>(haloSide).as(halo),
+                                      ui::label("NEW CARD!", style::hero).as(titleText), std::move(card),
+                                      ui::row(Gap::medium)
+                                          .as(controls)
+                                          .with(ui::make<CardShareButton>(*dialog, "share_popup_C"),
+                                                ui::button("Continue", ButtonColor::Green)
+                                                    .width(buttonWidth)
+                                                    .onClick("OnClickContinueBtn", [this] { OnClickContinueBtn(); })),
+                                      ui::image(art::cards)
+                                          .as(cardCollectionLayout)
+                                          .size(albumSide)
+                                          .floating()
+                                          .at(albumStart.x, albumStart.y)
+                                          .scale(0),
+                                      confettiBurst().as(confetti)));
     }
 
     void OnBtnBack() override {
@@ -79,7 +79,9 @@ private:
         dialog->cancelTweens();
         dialog->tween().scale(0, flightSeconds);
         dialog->tween().delay(flightDelay).moveWorld(dialog->parent()->toWorld(albumEnd), flightSeconds).then([this] {
-            cardCollectionLayout->tween().scale(albumPunchScale, punchSeconds).ease(ease::punch).then([this] { pop(); });
+            cardCollectionLayout->tween().scale(albumPunchScale, punchSeconds).ease(ease::punch).then([this] {
+                pop();
+            });
         });
     }
 

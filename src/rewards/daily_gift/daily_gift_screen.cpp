@@ -48,16 +48,15 @@ public:
             ui::make<RibbonDialog>(closable("DAILY GIFT"))
                 .as(dialog)
                 .column(Gap::medium)
-                .with(table(),
-                      ui::stack()
-                          .height(Metrics::buttonHeight)
-                          .with(ui::label("Pick a box!", style::title.colored(palette::gold)).as(bottomText),
-                                claimButton(ButtonColor::Green, {}).as(claimBtn).onClick("onBtnClaimClick", [this] {
-                                    onBtnClaimClick();
-                                }),
-                                claimButton(ButtonColor::Amber, art::video)
-                                    .as(btnVideoClaim)
-                                    .onClick("onBtnVideoClaimClick", [this] { onBtnVideoClaimClick(); }))));
+                .with(table(), ui::stack()
+                                   .height(Metrics::buttonHeight)
+                                   .with(ui::label("Pick a box!", style::title.colored(palette::gold)).as(bottomText),
+                                         claimButton(ButtonColor::Green, {})
+                                             .as(claimBtn)
+                                             .onClick("onBtnClaimClick", [this] { onBtnClaimClick(); }),
+                                         claimButton(ButtonColor::Amber, art::video)
+                                             .as(btnVideoClaim)
+                                             .onClick("onBtnVideoClaimClick", [this] { onBtnVideoClaimClick(); }))));
     }
 
 private:
@@ -73,14 +72,14 @@ private:
                     .as(giftBtns[index])
                     .at(boxPlaces[index].x, boxPlaces[index].y)
                     .onClick(fmt::format("onBtnGift{}Click", index + 1), [this, index] { onGiftSelection(index); }));
-        return std::move(table).with(
-            ui::make<Particles>(twinkles).as(particles).color(palette::gold), confettiBurst().as(confetti),
-            ui::row(Gap::small)
-                .as(reward)
-                .at(0, rewardTextStartY)
-                .scale(0)
-                .with(ui::image(art::diamond).as(diamondImage).size(diamondSide),
-                      ui::label("", rewardText).as(coinsRewardText)));
+        return std::move(table).with(ui::make<Particles>(twinkles).as(particles).color(palette::gold),
+                                     confettiBurst().as(confetti),
+                                     ui::row(Gap::small)
+                                         .as(reward)
+                                         .at(0, rewardTextStartY)
+                                         .scale(0)
+                                         .with(ui::image(art::diamond).as(diamondImage).size(diamondSide),
+                                               ui::label("", rewardText).as(coinsRewardText)));
     }
 
     void open() override {

@@ -69,7 +69,7 @@ Build<Node> DailyRewardManager::dayRow(size_t first, size_t end) {
 void DailyRewardManager::open() {
     unlockReward = dailyStreak::nextReward();
     loadDailyReward();
-    for (double delay = firstTileDelay; DayTile* tile : tiles)
+    for (double delay = firstTileDelay; DayTile * tile : tiles)
         springIn(*tile, std::exchange(delay, delay + tileGapSeconds));
 }
 

@@ -41,7 +41,8 @@ DayTile::DayTile(const DailyReward& reward) : Panel(tileStyle), day(reward.itemO
             .height(captionHeight)
             .anchor(Align::Top)
             .margin({.top = Gap::tiny}),
-        ui::label(std::to_string(reward.itemQty), style::amount.sized(54).outlined(style::button.outline, palette::darkText))
+        ui::label(std::to_string(reward.itemQty),
+                  style::amount.sized(54).outlined(style::button.outline, palette::darkText))
             .as(amount)
             .height(amountHeight)
             .anchor(Align::Bottom)

@@ -11,8 +11,8 @@ constexpr int maxIncreamnetLoop = 7;
 } // namespace
 
 CountUp::CountUp(Handle<Label> label, int amount, bool isCredited)
-    : label(std::move(label)), userCoins(profile().stars - (isCredited ? amount : 0)), coinIncreament(amount / maxIncreamnetLoop),
-      finalCoins(platform::addClamped(userCoins, amount)) {}
+    : label(std::move(label)), userCoins(profile().stars - (isCredited ? amount : 0)),
+      coinIncreament(amount / maxIncreamnetLoop), finalCoins(platform::addClamped(userCoins, amount)) {}
 
 void CountUp::step() {
     userCoins = std::min(platform::addClamped(userCoins, coinIncreament), finalCoins);

@@ -41,30 +41,31 @@ DailyQuestUIComponent::DailyQuestUIComponent() : Panel(rowStyle) {
     add(ui::row(Gap::medium)
             .fill()
             .padding({Gap::medium, 0, Gap::medium, rowStyle.lip})
-            .with(ui::stack()
-                      .size(pictureSide)
-                      .with(ui::image().as(leftImage).size(pictureSide),
-                            ui::make<BlockDummy>().as(leftBlock).size(blockSide)),
-                  ui::column(Gap::small)
-                      .fillWidth()
-                      .with(ui::label("", style::value.aligned(Align::Left)).as(title).fillWidth(),
-                            ui::make<ProgressBar>().as(bar).height(barHeight).with(
-                                ui::label("", style::value.sized(34).outlined(0.09f, palette::darkText))
-                                    .as(fillText)
-                                    .floating())),
-                  ui::stack()
-                      .width(rewardWidth)
-                      .with(ui::column()
-                                .as(rightPending)
-                                .with(ui::image(art::diamondPile).size(pendingDiamondSide),
-                                      ui::label("", rewardStyle).as(rightText1)),
-                            ui::column(Gap::tiny)
-                                .as(rightClaim)
-                                .with(ui::diamonds(ui::label("", rewardStyle).as(rightText2)),
-                                      ui::button("Claim", ButtonColor::Green)
-                                          .as(buttonClaim)
-                                          .size(rewardWidth, claimHeight)),
-                            ui::image(art::tick).as(rightCollected).size(tickSide))));
+            .with(
+                ui::stack()
+                    .size(pictureSide)
+                    .with(ui::image().as(leftImage).size(pictureSide),
+                          ui::make<BlockDummy>().as(leftBlock).size(blockSide)),
+                ui::column(Gap::small)
+                    .fillWidth()
+                    .with(ui::label("", style::value.aligned(Align::Left)).as(title).fillWidth(),
+                          ui::make<ProgressBar>().as(bar).height(barHeight).with(
+                              ui::label("", style::value.sized(34).outlined(0.09f, palette::darkText))
+                                  .as(fillText)
+                                  .floating())),
+                ui::stack()
+                    .width(rewardWidth)
+                    .with(
+                        ui::column()
+                            .as(rightPending)
+                            .with(ui::image(art::diamondPile).size(pendingDiamondSide),
+                                  ui::label("", rewardStyle).as(rightText1)),
+                        ui::column(Gap::tiny)
+                            .as(rightClaim)
+                            .with(
+                                ui::diamonds(ui::label("", rewardStyle).as(rightText2)),
+                                ui::button("Claim", ButtonColor::Green).as(buttonClaim).size(rewardWidth, claimHeight)),
+                        ui::image(art::tick).as(rightCollected).size(tickSide))));
 }
 
 void DailyQuestUIComponent::show(const DailyQuestData& quest, std::function<void()> onClaim) {
