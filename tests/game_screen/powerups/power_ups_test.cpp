@@ -1,0 +1,217 @@
+#include "app/globals.h"
+#include "core/board_view.h"
+#include "drive/board_probe.h"
+#include "support/power_up_fixture.h"
+
+namespace zentiq {
+namespace {
+
+// No two neighbours are equal, nor become so when one block leaves.
+const Board threeRows{1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7};
+
+constexpr auto hammer = "onBtnPowerUpDestroy";
+constexpr auto swap = "onBtnPowerUpSwap";
+constexpr auto bomb = "onBtnPowerUpBomb";
+constexpr auto block2x = "onBtnPowerUp2x";
+
+class PowerUps : public PowerUpFixture {
+protected:
+    PowerUps() {
+        prefs().setInt("BombDemoVideo", 2);
+        prefs().setInt("2xDemoVideo", 2);
+    }
+
+    void open(const char* button, const Board& exponents = threeRows) {
+        setBoard(exponents);
+        profile().stars = purse;
+        tap(button);
+        wait(0.5);
+        ASSERT_TRUE(gameCore().isPowerUpActive());
+    }
+
+    void finish() {
+        waitUntil([] { return !gameCore().isPowerUpActive(); });
+        wait(2);
+    }
+
+    void pressBomb() {
+        const Vec2 cancel = inspect::button("onBtnBack").worldPosition();
+        driver().pointerDown({-cancel.x * 0.9f, cancel.y});
+    }
+
+    /// The bomb floats above the finger.
+    void dragBombTo(Vec2 place) {
+        pressBomb();
+        driver().pointerMove(place - Vec2{0, 1.5f * worldUnit});
+    }
+};
+
+TEST_F(PowerUps, EachChangesTheBoardAndIsChargedOnceWhateverIsPressedMeanwhile) {
+    struct Use {
+        const char* button;
+        std::vector<Cell> taps;
+        Board after;
+        int charged;
+    };
+    const std::vector<Use> uses{
+        {hammer, {{1, 1}}, {1, 2, 3, 4, 5, 6, 4, 8, 1, 2, 3, 0, 5, 6, 7}, price},
+        {swap, {{0, 0}, {2, 4}}, {7, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 1}, price},
+        {swap, {{0, 0}, {1, 3}}, threeRows, 0},
+        {swap, {{1, 2}, {1, 2}}, threeRows, 0},
+        {bomb, {{0, 0}}, {0, 0, 0, 4, 5, 0, 0, 0, 1, 2, 0, 0, 0, 6, 7}, price},
+        {bomb, {{2, 4}}, {1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 3, 4, 0, 0, 0}, price},
+        {block2x, {{2, 4}}, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 8}, price},
+    };
+    for (const Use& use : uses) {
+        SCOPED_TRACE(fmt::format("{} on {}, {}", use.button, use.taps.back().row, use.taps.back().col));
+        open(use.button);
+        for (const Cell cell : use.taps)
+            tapCell(cell);
+        tapCell({0, 3});
+        wait(0.4);
+        back();
+        tapCell({0, 4});
+
+        waitUntil([] { return !gameCore().isPowerUpActive(); });
+        EXPECT_EQ(board(), padded(use.after));
+        wait(2);
+        EXPECT_EQ(profile().stars, purse - use.charged);
+        EXPECT_TRUE(gameCore().inputsEnabled());
+        EXPECT_THAT(screens(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PowerUps, BackingOutCostsNothingAndLeavesTheBlocksWhereTheyWere) {
+    const Node& blocks = gameCore().boardView().blocksContainer();
+    const Node* home = blocks.parent();
+    const Rect place = blocks.worldRect();
+    for (const char* button : {hammer, swap, bomb, block2x}) {
+        for (const bool withKey : {true, false}) {
+            SCOPED_TRACE(button);
+            open(button);
+            EXPECT_LT(distance(blocks.worldRect().max, place.max), 0.5f);
+            EXPECT_FALSE(canTap("onBtnPauseClick"));
+            if (button == swap)
+                tapCell({0, 0});
+            withKey ? back() : tap("onBtnBack");
+
+            EXPECT_FALSE(gameCore().isPowerUpActive());
+            EXPECT_EQ(board(), padded(threeRows));
+            EXPECT_EQ(profile().stars, purse);
+            EXPECT_EQ(blocks.parent(), home);
+            EXPECT_LT(distance(blocks.worldRect().max, place.max), 0.5f);
+            EXPECT_THAT(screens(), testing::IsEmpty());
+            wait(1);
+        }
+    }
+}
+
+TEST_F(PowerUps, OneDiamondShortOpensTheShopInstead) {
+    profile().stars = price - 1;
+    for (const char* button : {hammer, swap, bomb, block2x}) {
+        tap(button);
+        wait(1);
+        EXPECT_THAT(screens(), testing::ElementsAre("ShopManager")) << button;
+        EXPECT_FALSE(gameCore().isPowerUpActive());
+        back();
+    }
+    EXPECT_EQ(profile().stars, price - 1);
+}
+
+TEST_F(PowerUps, OnABlockedBoardBackingOutBringsTheOfferBackAndTheHammerFreesIt) {
+    Board full;
+    for (const Cell cell : gameCore().blockMatrix().size())
+        full.push_back(1 + (cell.row + 3 * cell.col) % 7);
+    open(hammer, full);
+    back();
+    tap("onBtnPowerupDestroy");
+    tap("onBtnBack");
+    tap("onBtnPowerupDestroy");
+    wait(0.5);
+    tapCell({7, 2});
+    finish();
+    EXPECT_EQ(gameCore().blockMatrix().freeCellCount(), 1);
+    EXPECT_EQ(profile().stars, purse - price);
+    EXPECT_THAT(screens(), testing::IsEmpty());
+}
+
+TEST_F(PowerUps, ABlockThatLeavesBeforeTheEffectLandsIsNotChargedFor) {
+    for (const char* button : {hammer, swap, block2x}) {
+        SCOPED_TRACE(button);
+        open(button);
+        tapCell({2, 0});
+        if (button == swap)
+            tapCell({0, 0});
+        gameCore().returnBlockToPool(*gameCore().blockMatrix().at({2, 0}));
+        // The pool hands the same view out again.
+        const Block& reused = gameCore().tut_generateBlockAt({2, 0}, 7);
+        finish();
+        EXPECT_EQ(profile().stars, purse);
+        EXPECT_EQ(reused.ValueExp, 7);
+        EXPECT_EQ(reused.scale(), (Vec2{1, 1}));
+    }
+}
+
+TEST_F(PowerUps, TheDraggedBombGoesOffOnlyWhenLetGoNearABlock) {
+    const std::vector<std::function<void()>> misses{
+        [this] { pressBomb(); },
+        [this] { dragBombTo(cellOnCanvas(3.1f, 2)); },
+        [this] { dragBombTo(cellOnCanvas(1, 2)), back(); },
+    };
+    for (const auto& miss : misses) {
+        open(bomb);
+        miss();
+        wait(0.1);
+        driver().pointerUp();
+        EXPECT_FALSE(gameCore().isPowerUpActive());
+        EXPECT_EQ(board(), padded(threeRows));
+        wait(2);
+        EXPECT_EQ(profile().stars, purse);
+    }
+
+    open(bomb);
+    dragBombTo(cellOnCanvas(0.3f, 3.8f));
+    driver().pointerUp();
+    wait(0.5);
+    EXPECT_EQ(board(), padded({1, 2, 0, 0, 0, 6, 7, 0, 0, 0, 3, 4}));
+    finish();
+    EXPECT_EQ(profile().stars, purse - price);
+}
+
+TEST_F(PowerUps, TheBombSentToTheOnlyRowClearsWhatIsThere) {
+    open(bomb, {1, 2, 3, 4, 5});
+    tapCell({0, 2});
+    wait(1.8);
+    EXPECT_EQ(board(), padded({1, 0, 0, 0, 5}));
+}
+
+TEST_F(PowerUps, TheHighestBlockCannotBeDoubledButAnotherStillCan) {
+    profile().exp = 8;
+    open(block2x);
+    tapCell({1, 2});
+    wait(0.6);
+    EXPECT_TRUE(shows("Can't double the highest block!"));
+    EXPECT_EQ(board(), padded(threeRows));
+
+    tapCell({2, 4});
+    waitUntil([] { return !gameCore().isPowerUpActive(); });
+    EXPECT_EQ(gameCore().blockMatrix().expAt({2, 4}), 8);
+}
+
+TEST_F(PowerUps, TheDemoShowsOnTheFirstTwoOpeningsOnly) {
+    for (const auto& [button, key] : {std::pair{bomb, "BombDemoVideo"}, {block2x, "2xDemoVideo"}}) {
+        prefs().remove(key);
+        for (const bool shown : {true, true, false}) {
+            open(button);
+            wait(4);
+            EXPECT_EQ(canTap("onBtnCloseHammerVideo"), shown);
+            if (shown)
+                tap("onBtnCloseHammerVideo");
+            tap("onBtnBack");
+        }
+        EXPECT_EQ(prefs().getInt(key, 0), 2);
+    }
+}
+
+} // namespace
+} // namespace zentiq
