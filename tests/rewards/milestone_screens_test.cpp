@@ -193,6 +193,37 @@ TEST_F(MilestoneScreens, AFlyInWithNowhereToGoClosesAtOnce) {
     EXPECT_THAT(screens(), IsEmpty());
 }
 
+TEST_F(MilestoneScreens, ADoubleUpTakesExactlyItsPriceOrOpensTheShop) {
+    struct Offer {
+        ScreenType screen;
+        std::any record;
+        int price;
+    };
+    const MilestoneDef milestone{.duCost = 151};
+    const std::vector<Offer> offers{
+        {ScreenType::DoubleUpScreen, DoubleUpScreenData{11, true, milestone, noteAnswer()}, 151},
+        {ScreenType::DoubleUpScreen, DoubleUpScreenData{11, false, milestone, noteAnswer()}, 75},
+        {ScreenType::MiniMilestoneScreen, MiniMilestoneScreenData{11, milestone, noteAnswer()}, 151},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.price);
+        profile().stars = offer.price - 1;
+        pushScreen(offer.screen, offer.record);
+        tap("onBtnDouble");
+        EXPECT_TRUE(isOpen(ScreenType::ShopManager));
+        popScreen(ScreenType::ShopManager);
+        EXPECT_THAT(answers, IsEmpty());
+
+        profile().stars = offer.price;
+        tap("onBtnDouble");
+        pushScreen(offer.screen, offer.record);
+        tap("OnBtnBack");
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(true, false));
+        EXPECT_THAT(screens(), IsEmpty());
+    }
+    EXPECT_EQ(events("DU").back().params["val"], Json("75"));
+}
+
 TEST_F(MilestoneScreens, TheDoubleUpVideoEarnsDiamondsAndLeavesTheOfferOpen) {
     const int amount = app().getReward(RewardTypes::VIDEOAD)->hints;
     const int after = profile().stars + amount;
