@@ -13,6 +13,7 @@
 #include "platform/standin/standin_reporting.h"
 #include "platform/standin/standin_share_sheet.h"
 #include "platform/standin/standin_social_login.h"
+#include "platform/standin/standin_store_review.h"
 
 namespace zentiq {
 
@@ -44,6 +45,7 @@ struct OutsideServices {
 
     // Store and sharing
     platform::StandinShareSheet shareSheet;
+    platform::StandinStoreReview storeReview;
 };
 
 } // namespace zentiq

@@ -12,6 +12,8 @@ class Lifecycle : public engine::Instance<Lifecycle> {
 public:
     engine::Signal<> onPause;
     engine::Signal<> onResume;
+    /// Something of the system's own has come in front of the app, which goes on running.
+    engine::Signal<> onFocusLost;
     /// The last chance to save: every service and the scene still stand.
     engine::Signal<> onQuit;
     engine::Signal<> onLowMemory;

@@ -1,10 +1,9 @@
 #include "app/screens/blocking_screen.h"
 
-#include "app/constants.h"
+#include "app/outside_links.h"
 #include "app/texts.h"
 #include "app/ui/kit/kit.h"
 #include "platform/device.h"
-#include "platform/links.h"
 
 namespace zentiq {
 
@@ -23,9 +22,8 @@ void BlockingScreen::showBlockScreen() {
 }
 
 void BlockingScreen::onBtnOk() {
-    platform::Device& device = platform::Device::instance();
-    platform::Links::instance().open(device.isIos() ? Constants::appStoreAppUrl() : Constants::playStoreAppUrl());
-    device.requestQuit();
+    OutsideLinks::open(OutsideLinks::storePage());
+    platform::Device::instance().requestQuit();
 }
 
 } // namespace zentiq
