@@ -3,6 +3,7 @@
 #include "core/game_core.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
+#include "online/popups/in_app_review_android.h"
 
 namespace zentiq {
 
@@ -22,6 +23,7 @@ private:
     Image* wallpaper = nullptr;
     BoardView* board = nullptr;
     GameUIManager* hud = nullptr;
+    InAppReviewAndroid review;
     std::optional<GameCore> core;
 };
 

@@ -5,6 +5,7 @@
 #include "game_screen/hud/game_ui_manager.h"
 #include "game_screen/hud/hud_view.h"
 #include "online/popups/ads_popup_data.h"
+#include "online/popups/in_app_review_android.h"
 #include "rewards/ledger/ledger.h"
 #include "rewards/offers.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -78,7 +79,8 @@ bool GameUIManager::checkAndShowRatePopUp(int mergeCount) {
     if (mergeCount < mergesForRatePopUp || !app().doShowRatePopUpOnMerge() ||
         ScreensManager::instance().stackCount() > 0)
         return false;
-    const AdsPopupData popup{.onPop = menuClosed(), .popupObj = app().getRatePopUp()};
+    const AdsPopupData popup{
+        .onPop = menuClosed(), .popupObj = app().getRatePopUp(), .isNative = InAppReviewAndroid::prepare()};
     if (!popup.popupObj.doShow)
         return false;
     holdInterstitials();

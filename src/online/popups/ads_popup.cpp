@@ -40,14 +40,12 @@ public:
                           .margin(Insets::xy(0, Gap::medium))
                           .with(ui::glow(glowSide), ui::rays(glowSide).as(spinner).hidden(), ui::image().as(iconImage)),
                       ui::label("", style::amount).as(rewardQtyText).hidden(), ui::paragraph("").as(msgText),
-                      ui::column(Gap::tiny)
-                          .as(choices)
-                          .fillWidth()
-                          .with(ui::button("", ButtonColor::Green)
-                                    .as(mainBtn)
-                                    .fillWidth()
-                                    .onClick("onBtnOKClick", [this] { onBtnOKClick(); }),
-                                ui::textButton("No, thanks").onClick("OnBtnBack", [this] { OnBtnBack(); })),
+                      ui::column(Gap::tiny).as(choices).fillWidth().with(
+                          ui::button("", ButtonColor::Green)
+                              .as(mainBtn)
+                              .fillWidth()
+                              .onClick("onBtnOKClick", [this] { onBtnOKClick(); }),
+                          ui::textButton("No, thanks").onClick("OnBtnBack", [this] { OnBtnBack(); })),
                       ui::button("Claim", ButtonColor::Green)
                           .as(claimBtn)
                           .fillWidth()

@@ -6,7 +6,7 @@
 namespace zentiq {
 
 /// Asks for the store's own review prompt, and opens the store page when that fails or shows nothing.
-class InAppReviewAndroid : Owner, public Instance<InAppReviewAndroid> {
+class InAppReviewAndroid : public Owner, public Instance<InAppReviewAndroid> {
 public:
     InAppReviewAndroid();
 

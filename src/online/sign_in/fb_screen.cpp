@@ -16,18 +16,20 @@ using platform::socialLogin;
 constexpr double logoutSeconds = 2;
 constexpr float tallMessageHeight = 690;
 
-/// Runs a sign-in or a sign-out behind the loader and tells how it went. It shows a dialog of its own only to ask first.
+/// Runs a sign-in or a sign-out behind the loader and tells how it went. It shows a dialog of its own only to ask
+/// first.
 class FBScreen : public Screen<FBScreenData> {
 public:
     FBScreen() {
-        add(ui::dialog(closable("")).as(dialog).with(
-            ui::image(art::friends).as(picture), ui::paragraph("").as(msgText),
-            ui::button(Texts::ButtonsTexts::fbLogin, ButtonColor::Facebook)
-                .fillWidth()
-                .onClick("onBtnLoginClick", [this] {
-                    playClick();
-                    logIn();
-                })));
+        add(ui::dialog(closable(""))
+                .as(dialog)
+                .with(ui::image(art::friends).as(picture), ui::paragraph("").as(msgText),
+                      ui::button(Texts::ButtonsTexts::fbLogin, ButtonColor::Facebook)
+                          .fillWidth()
+                          .onClick("onBtnLoginClick", [this] {
+                              playClick();
+                              logIn();
+                          })));
     }
 
     void OnBtnBack() override {

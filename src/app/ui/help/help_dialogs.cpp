@@ -24,10 +24,10 @@ struct PowerUpHelp {
 };
 
 constexpr std::array<PowerUpHelp, 4> powerUps{{
-    {PowerUpTypes::Hammer, art::hammer, "Hammer", "Smash any one block to make room."},
-    {PowerUpTypes::Swap, art::swap, "Swap", "Make any two blocks change places."},
-    {PowerUpTypes::Bomb, art::bomb, "Bomb", "Blow up a block and those around it."},
-    {PowerUpTypes::Shuffle, art::shuffle, "Shuffle", "Mix up all the blocks on the board."},
+    {PowerUpTypes::HAMMER, art::hammer, "Hammer", "Smash any one block to make room."},
+    {PowerUpTypes::SWAP, art::swap, "Swap", "Make any two blocks change places."},
+    {PowerUpTypes::BOMB, art::bomb, "Bomb", "Blow up a block and those around it."},
+    {PowerUpTypes::SHUFFLE, art::shuffle, "Shuffle", "Mix up all the blocks on the board."},
 }};
 
 Build<Panel> explanation(const PowerUpHelp& powerUp) {
@@ -80,7 +80,8 @@ public:
     HelpScreen() {
         add(ui::dialog(closable(Texts::TitlesTexts::helpTitle))
                 .as(dialog)
-                .with(ui::scrollColumn().as(view).height(tallestText).with(ui::paragraph("", Align::Left).as(infoText))));
+                .with(
+                    ui::scrollColumn().as(view).height(tallestText).with(ui::paragraph("", Align::Left).as(infoText))));
     }
 
 private:

@@ -21,8 +21,7 @@ Build<Node> merge(std::initializer_list<int> exps, int resultExp) {
             sum->add(ui::symbol("add", signSide));
         sum->add(block(exp));
     }
-    return ui::row(Gap::small)
-        .with(std::move(sum), ui::symbol("arrow_forward").color(palette::gold), block(resultExp));
+    return ui::row(Gap::small).with(std::move(sum), ui::symbol("arrow_forward").color(palette::gold), block(resultExp));
 }
 
 Build<Panel> lesson(Build<Node> picture, std::string_view text) {

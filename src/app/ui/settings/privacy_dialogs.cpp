@@ -37,14 +37,22 @@ struct Change {
     int status;
 };
 
-constexpr Change hideData{
-    {hideTitle, hideInfoText, hideYesBtn, hideNoBtn, Red}, hideSuccessText, &AppManager::updateHideMeStatus, Status::YES};
-constexpr Change showData{
-    {showTitle, showInfoText, showYesBtn, hideNoBtn, Green}, showSuccessText, &AppManager::updateHideMeStatus, Status::NO};
+constexpr Change hideData{{hideTitle, hideInfoText, hideYesBtn, hideNoBtn, Red},
+                          hideSuccessText,
+                          &AppManager::updateHideMeStatus,
+                          Status::YES};
+constexpr Change showData{{showTitle, showInfoText, showYesBtn, hideNoBtn, Green},
+                          showSuccessText,
+                          &AppManager::updateHideMeStatus,
+                          Status::NO};
 constexpr Change giveConsent{{consentTurnONTitle, consentTurnONInfoText, consentStatusTurnONBtn, hideNoBtn, Green},
-                             consetONSuccessText, &AppManager::updateConsentStatus, Status::YES};
+                             consetONSuccessText,
+                             &AppManager::updateConsentStatus,
+                             Status::YES};
 constexpr Change withdrawConsent{{consentTurnOFFTitle, consentTurnOFFInfoText, consentStatusTurnOFFBtn, hideNoBtn, Red},
-                                 consetOFFSuccessText, &AppManager::updateConsentStatus, Status::NO};
+                                 consetOFFSuccessText,
+                                 &AppManager::updateConsentStatus,
+                                 Status::NO};
 
 const Change& visibilityChange() {
     return profile().hideMe > 0 ? showData : hideData;
@@ -102,8 +110,8 @@ void offer(const Change& change, Callback<> onChanged) {
 }
 
 void onRequestConfirmation() {
-    OutsideLinks::open(OutsideLinks::supportMail(
-        requestMailSubject, fmt::format("{} team,\n\t {}", Constants::AppName, requestMailText)));
+    OutsideLinks::open(OutsideLinks::supportMail(requestMailSubject,
+                                                 fmt::format("{} team,\n\t {}", Constants::AppName, requestMailText)));
 }
 
 void showDeleteFailure() {
@@ -122,7 +130,7 @@ void accountDeleteCallback(const BackendResult& result) {
 void onDeleteConfirmation() {
     beginWaiting();
     const auto onReply = [timeout = app().after(deleteTimeout, showDeleteFailure)](int, const BackendResult& result) {
-        Task(timeout).cancel();
+        timeout.cancel();
         accountDeleteCallback(result);
     };
     app().after(deleteDelay, [onReply] { app().removeMyData({&app(), onReply}); });

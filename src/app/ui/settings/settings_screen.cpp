@@ -172,11 +172,20 @@ private:
     }
 
     void askToReset() {
-        askToResetGame({this, [this] {
-                            globals().blockInterstitialAds = false;
-                            endCurrentGame(data.playTime, true);
-                            stage().loadScene(stage().sceneName());
-                        }});
+        pushScreen(
+            ScreenType::ChoiceDialogSmallTwoBtns,
+            ChoiceDialogSmallTwoBtnsData{
+                .title = "RESET GAME",
+                .message = "Are you sure you want to reset your game?\n This will set your current score to zero.",
+                .buttonTexts = {"YES", "NO"},
+                .buttonColors = {ButtonColor::Red, ButtonColor::Green},
+                .buttonCallbacks = {{this, &Settings::onResetConfirmation}, {}}});
+    }
+
+    void onResetConfirmation() {
+        globals().blockInterstitialAds = false;
+        endCurrentGame(data.playTime, true);
+        stage().loadScene(stage().sceneName());
     }
 
     SettingsToggle* music = nullptr;

@@ -54,15 +54,17 @@ class BackgroundSelectorScreen : public Screen<BackgroundSelectorData> {
 public:
     BackgroundSelectorScreen() {
         add(ui::page(closable("WALLPAPERS"))
-                .with(ui::scrollColumn().as(list).with(ui::grid(columns, Gap::medium).as(contentPanel)),
-                      ui::row(Gap::medium)
-                          .fillWidth()
-                          .with(ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet)
-                                    .fillWidth()
-                                    .onClick("onBtnCancel", [this] { leave(); }),
-                                ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green)
-                                    .fillWidth()
-                                    .onClick("pop", [this] { OnBtnBack(); }))));
+                .with(
+                    ui::scrollColumn().as(list).with(ui::grid(columns, Gap::medium).as(contentPanel)),
+                    ui::row(Gap::medium)
+                        .fillWidth()
+                        .with(
+                            ui::button(Texts::ButtonsTexts::cancel, ButtonColor::Violet)
+                                .fillWidth()
+                                .onClick("onBtnCancel", [this] { leave(); }),
+                            ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).fillWidth().onClick("pop", [this] {
+                                OnBtnBack();
+                            }))));
         addCard(plainBackground());
         for (const Sprite wallpaper : ThemeManager::wallpaperSprites())
             addCard(ui::image(wallpaper).fill().fit(Image::Fit::Stretch));

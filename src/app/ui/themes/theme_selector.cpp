@@ -46,17 +46,19 @@ public:
             ui::panel({.color = theme.outlineColor, .radius = PanelStyle::round, .border = 4, .hollow = true})
                 .size(pillSize.x, pillSize.y)
                 .with(ui::label("", style::value.colored(theme.textColor)).as(selectText));
-        add(ui::panel({.color = theme.boardColor, .radius = Metrics::cardRadius, .border = 3, .borderColor = palette::rim})
+        add(ui::panel(
+                {.color = theme.boardColor, .radius = Metrics::cardRadius, .border = 3, .borderColor = palette::rim})
                 .fillWidth()
                 .column(Gap::small)
                 .padding(Gap::medium, Gap::small + Gap::tiny)
-                .with(previewBlocks(theme, winMin),
-                      ui::panel({.color = theme.outlineColor}).fillWidth().height(separatorHeight).alpha(separatorAlpha),
-                      ui::row(Gap::small)
-                          .fillWidth()
-                          .with(ui::label(theme.themeName, style::heading.colored(theme.textColor).aligned(Align::Left))
-                                    .fillWidth(),
-                                ui::image(art::tick).as(tick).size(tickSide), std::move(btnSelect))),
+                .with(
+                    previewBlocks(theme, winMin),
+                    ui::panel({.color = theme.outlineColor}).fillWidth().height(separatorHeight).alpha(separatorAlpha),
+                    ui::row(Gap::small)
+                        .fillWidth()
+                        .with(ui::label(theme.themeName, style::heading.colored(theme.textColor).aligned(Align::Left))
+                                  .fillWidth(),
+                              ui::image(art::tick).as(tick).size(tickSide), std::move(btnSelect))),
             ui::panel({.color = palette::green, .radius = Metrics::cardRadius, .border = markWidth, .hollow = true})
                 .as(mark)
                 .floating()
