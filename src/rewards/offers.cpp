@@ -23,7 +23,7 @@ bool giveVideoReward(Callback<> onPop) {
     const auto reward = app().giveReward(RewardTypes::VIDEOAD);
     if (reward)
         pushScreen(ScreenType::InfoDialog,
-                   InfoData{.title = "REWARD", .infoText = reward->msg, .onPop = std::move(onPop)});
+                   InfoData{.title = "REWARD", .infoText = reward->msg, .onPop = std::move(onPop), .isReward = true});
     return reward.has_value();
 }
 

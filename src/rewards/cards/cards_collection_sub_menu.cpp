@@ -40,7 +40,9 @@ private:
 
     void ShowCardCollectionScreen(const CollectionData& collection) {
         const int tileCount = collection.totalUnlockedCards + (profile().maxExp == finalExp ? 0 : 1);
-        const float cellSize = static_cast<int>(stage().aspect()) == 2 ? tallDisplayCellWidth : cellWidth;
+        // The page shrinks on a tall display, and the cell's width is meant on the canvas.
+        const bool isTall = static_cast<int>(stage().aspect()) == 2;
+        const float cellSize = isTall ? std::min(tallDisplayCellWidth / dialogScale(), cellWidth) : cellWidth;
         for (const CardData& card : collection.cardData) {
             Node& cell = grid->adopt(ui::stack().size(cellSize - Gap::medium, CardTile::cardSize.y));
             if (card.index < tileCount)

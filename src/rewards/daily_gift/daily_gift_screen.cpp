@@ -152,6 +152,7 @@ private:
 
     void showCoinAnim() {
         scrim->lift();
+        dialog->tween().alpha(0, alphaTime);
         const Callback<> onCoinsAnimEnd{this, &DailyGiftScreen::pop};
         if (stage().sceneName() == SceneNames::game)
             pushScreen(ScreenType::DiamondsAnimScreen, DiamondsAnimScreenData{.source = diamondImage,

@@ -55,8 +55,7 @@ DailyRewardManager::DailyRewardManager() {
                                 .as(btnClaim2x)
                                 .width(buttonWidth)
                                 .onClick("onBtnClaim2xClick", [this] { onBtnClaim2xClick(); }),
-                            ui::make<ComeBackTimer>("Next reward in").as(timer))),
-        confettiBurst().as(confetti));
+                            ui::make<ComeBackTimer>("Next reward in").as(timer))));
 }
 
 Build<Node> DailyRewardManager::dayRow(size_t first, size_t end) {
@@ -158,10 +157,10 @@ void DailyRewardManager::payOut(const char* how, int amount) {
     report(how, amount, unlockReward.itemOrder);
     unlockReward = dailyStreak::setNextRewardDT(unlockReward);
     app().giveCurrency(amount);
-    confetti->play();
     pushScreen(ScreenType::InfoDialog, InfoData{.title = "每日奖励",
                                                 .infoText = fmt::format("祝贺!\n+         {}钻石奖励！    ", amount),
-                                                .textAlignment = Align::Bottom});
+                                                .textAlignment = Align::Bottom,
+                                                .isReward = true});
 }
 
 } // namespace zentiq

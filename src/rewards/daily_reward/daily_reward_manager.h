@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/screens/screen.h"
-#include "engine/widgets/particles.h"
 #include "rewards/daily_reward/daily_reward_data.h"
 #include "rewards/daily_reward/daily_streak.h"
 
@@ -42,7 +41,6 @@ private:
     ExButton* btnClaim = nullptr;
     ExButton* btnClaim2x = nullptr;
     ComeBackTimer* timer = nullptr;
-    Particles* confetti = nullptr;
 
     DailyReward unlockReward;
     int rewardMultiRV = 2;

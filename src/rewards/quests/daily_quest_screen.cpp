@@ -3,7 +3,6 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screen.h"
 #include "app/texts.h"
-#include "app/ui/kit/celebration.h"
 #include "engine/widgets/scroll_view.h"
 #include "rewards/prize_pieces.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -35,8 +34,7 @@ public:
                                     .align(Align::Left)
                                     .with(ui::label("Today's goals", style::title.colored(palette::gold)),
                                           ui::label("New quests every day", style::caption.sized(40)))),
-                      ui::scrollColumn(rowGap).as(list)),
-            confettiBurst().as(confetti));
+                      ui::scrollColumn(rowGap).as(list)));
     }
 
 private:
@@ -46,7 +44,7 @@ private:
         balance->showBalance();
         auto& quests = DailyQuestManager::instance();
         if (quests.getToadayQuest().empty())
-            return inform("ERROR", Texts::noInternetMsg);
+            return inform({.title = "ERROR", .infoText = Texts::noInternetMsg});
         catchUpBlockQuest(quests);
         questList = quests.getToadayQuest();
 
@@ -65,23 +63,22 @@ private:
     void onClaimClick(int type) {
         playClick();
         DailyQuestData& quest = *std::ranges::find(questList, type, &DailyQuestData::type);
-        inform("REWARD", fmt::format("You have been rewarded with {} Diamonds.", quest.reward));
+        inform({.title = "REWARD",
+                .infoText = fmt::format("You have been rewarded with {} Diamonds.", quest.reward),
+                .isReward = true});
         app().availDailyQuestReward(quest.reward, type);
         quest.status = DailyQuestStatus::Collected;
         DailyQuestManager::instance().saveDailyQuestData(questList);
-        confetti->play();
         showDailyQuest();
     }
 
-    void inform(std::string title, std::string text) {
-        pushScreen(ScreenType::InfoDialog, InfoData{.title = std::move(title),
-                                                    .infoText = std::move(text),
-                                                    .onPop = {balance, &BalanceCounter::showBalance}});
+    void inform(InfoData message) {
+        message.onPop = {balance, &BalanceCounter::showBalance};
+        pushScreen(ScreenType::InfoDialog, message);
     }
 
     BalanceCounter* balance = nullptr;
     ScrollView* list = nullptr;
-    Particles* confetti = nullptr;
     std::vector<DailyQuestUIComponent*> uiComponentList;
     std::vector<DailyQuestData> questList;
 };

@@ -15,6 +15,8 @@ struct InfoData {
     /// Only `InfoDialog` applies it.
     Align textAlignment = Align::Centre;
     Callback<> onPop;
+    /// The message is about diamonds won: `InfoDialog` shows a shining heap of them above it.
+    bool isReward = false;
 };
 
 /// The three lists have one entry for each button.

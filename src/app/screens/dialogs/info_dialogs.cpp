@@ -1,6 +1,7 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screen.h"
 #include "app/texts.h"
+#include "app/ui/kit/celebration.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/parse.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float buttonWidth = 420;
 constexpr float shortestMessage = 150;
 constexpr float tallestMessage = 1000;
+constexpr float prizeSide = 280;
+constexpr float prizeHaloSide = 520;
 
 /// A message and an Ok button. A message too long for the display scrolls.
 class MessageDialog : public Screen<InfoData> {
@@ -31,6 +34,19 @@ protected:
         messageView->setHeight(std::min(infoText->size().y, tallestMessage));
     }
 
+    void showPrize() {
+        Halo* halo = nullptr;
+        Node* heap = nullptr;
+        Particles* confetti = nullptr;
+        dialog->content()
+            .adopt(ui::stack().with(ui::make<Halo>(prizeHaloSide).as(halo),
+                                    ui::image(art::diamondHeap).as(heap).size(prizeSide), confettiBurst().as(confetti)))
+            .sendToBack();
+        halo->shine();
+        springIn(*heap, alphaTime);
+        after(alphaTime, [confetti] { confetti->play(); });
+    }
+
 private:
     Dialog* dialog = nullptr;
     Node* messageView = nullptr;
@@ -38,7 +54,11 @@ private:
 };
 
 class InfoDialog : public MessageDialog {
-    void open() override { show(data.title, data.textAlignment); }
+    void open() override {
+        show(data.title, data.textAlignment);
+        if (data.isReward)
+            showPrize();
+    }
 };
 
 class InfoDialogSmall : public MessageDialog {
