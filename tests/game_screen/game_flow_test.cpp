@@ -1,0 +1,268 @@
+#include "app/app_manager.h"
+#include "app/globals.h"
+#include "app/pref_keys.h"
+#include "app/scene_names.h"
+#include "app/screens/screens_manager.h"
+#include "app/ui/abbreviation.h"
+#include "app/ui_globals.h"
+#include "core/game_core.h"
+#include "core/saved_game.h"
+#include "engine/scene/stage.h"
+#include "game_screen/game_over/game_over_screen_data.h"
+#include "game_screen/pause/pause_screen_data.h"
+#include "game_screen/start_block/block_selection_screen_data.h"
+#include "support/play_test.h"
+
+namespace zentiq {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GameFlow : public PlayTest {
+protected:
+    GameFlow() { startSavedGame(); }
+
+    void startSavedGame() {
+        startInGame();
+        gameCore().saveGame(false);
+        scene = stage().scene();
+        pops = 0;
+    }
+    Callback<> countPop() {
+        return {&owner, [this] { ++pops; }};
+    }
+    size_t reported(std::string_view name) const {
+        return std::ranges::count(events(name), "attribution", &platform::Journal::Entry::service);
+    }
+    static bool isSaved() { return !profile().savedGame.empty(); }
+
+    /// Null once the scene has been loaded again.
+    Handle<Node> scene;
+    int pops = 0;
+};
+
+class Pause : public GameFlow {
+protected:
+    void open() { pushScreen(ScreenType::PauseScreen, PauseScreenData{.onPop = countPop()}); }
+};
+
+TEST_F(Pause, SwitchesAreStored) {
+    open();
+    for (const auto& [button, key] : {std::pair{"onBtnSoundClick", PrefKeys::sounds},
+                                      {"onBtnMusicClick", PrefKeys::music},
+                                      {"onBtnVibrationClick", PrefKeys::vibrate}}) {
+        const int before = prefs().getInt(key, -1);
+        tap(button);
+        EXPECT_EQ(prefs().getInt(key, -1), 1 - before) << key;
+    }
+    tap("OnBtnBack");
+    EXPECT_EQ(pops, 1);
+    EXPECT_THAT(screens(), IsEmpty());
+}
+
+TEST_F(Pause, RestartAsksFirstAndTheOldBoardStaysGone) {
+    open();
+    tap("onBtnRestartClick");
+    tap("onBtn2Click");
+    tap("onBtnRestartClick");
+    back();
+    EXPECT_TRUE(scene && isSaved());
+
+    tap("onBtnRestartClick");
+    wait(1);
+    // A save between the answer and the reload, as when an ad takes the screen.
+    const auto buttons = inspect::buttons();
+    std::ranges::find(buttons, "onBtn1Click", &inspect::NamedButton::name)->button->onClick();
+    gameCore().saveGame(false);
+    EXPECT_FALSE(isSaved());
+    wait(0.1);
+    EXPECT_FALSE(scene);
+    EXPECT_EQ(reported("Game_Reset"), 1u);
+}
+
+TEST_F(Pause, LeavingTheThemePickerReturnsToTheGame) {
+    open();
+    tap("onBtnThemesClick");
+    wait(1.5);
+    EXPECT_TRUE(isOpen(ScreenType::ThemeSelector));
+    back();
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(pops, 1);
+}
+
+TEST_F(Pause, ShareRestsForTwoSeconds) {
+    open();
+    tap("onBtnShareClick");
+    wait(0.5);
+    back();
+    EXPECT_TRUE(isOpen(ScreenType::PauseScreen));
+    EXPECT_FALSE(canTap("onBtnShareClick"));
+    wait(1.6);
+    EXPECT_TRUE(canTap("onBtnShareClick"));
+    EXPECT_EQ(reported("af_share"), 1u);
+}
+
+TEST_F(Pause, AnIPadHasNoVibrationAndNoShare) {
+    reinstall(Json::object({{"deviceModel", "iPad13,4"}}));
+    startInGame();
+    open();
+    wait(1);
+    EXPECT_TRUE(canTap("onBtnSoundClick"));
+    for (const char* absent : {"onBtnVibrationClick", "onBtnShareClick", "onBtnProfileClick"})
+        EXPECT_FALSE(canTap(absent)) << absent;
+}
+
+class GameOver : public GameFlow {
+protected:
+    void open(bool withOffer) {
+        globals().doContinueGameOnRV = withOffer;
+        pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.score = 48216, .onPop = countPop()});
+    }
+};
+
+TEST_F(GameOver, EveryWayPastTheOfferEndsTheGameOnce) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"no offer", [this] { open(false); }},
+        {"countdown", [this] { open(true); }},
+        {"closed",
+         [this] {
+             open(true);
+             tap("btnCountDownCloseClick");
+             EXPECT_FALSE(canTap("btnCountDownCloseClick") || canTap("btnVideoClick"));
+         }},
+        {"video abandoned",
+         [this] {
+             open(true);
+             tap("btnVideoClick");
+             tap("onBtnCloseAd");
+         }},
+    };
+    for (const auto& [name, takeWay] : ways) {
+        SCOPED_TRACE(name);
+        reinstall();
+        startSavedGame();
+        takeWay();
+        wait(8);
+        EXPECT_EQ(reported("Game_Over"), 1u);
+        EXPECT_FALSE(isSaved());
+        EXPECT_TRUE(shows("48,216"));
+        EXPECT_EQ(pops, 0);
+        tap("onBtnPlay");
+        EXPECT_FALSE(scene);
+    }
+}
+
+TEST_F(GameOver, CountsDownFromFiveAndBackKeepsTheGame) {
+    open(true);
+    std::string counted;
+    waitUntil(
+        [&] {
+            const auto texts = inspect::texts();
+            const auto title = std::ranges::find(texts, "CONTINUE?");
+            if (title != texts.end() && !counted.ends_with(title[1]))
+                counted += title[1];
+            return counted.ends_with("0");
+        },
+        5.3);
+    EXPECT_EQ(counted, "543210");
+    back();
+    wait(1);
+    EXPECT_TRUE(!scene && isSaved());
+    EXPECT_EQ(reported("Game_Over"), 0u);
+}
+
+TEST_F(GameOver, AWatchedVideoContinuesOnlyOnce) {
+    open(true);
+    tap("btnVideoClick");
+    wait(10);
+    EXPECT_EQ(pops, 1);
+    EXPECT_TRUE(scene && isSaved());
+    EXPECT_THAT(screens(), IsEmpty());
+
+    open(true);
+    EXPECT_FALSE(isSaved());
+    EXPECT_EQ(prefs().getInt(UIGlobals::noOfLivesKey, 0), 1);
+}
+
+TEST_F(GameOver, AHeldFingerShowsTheBoard) {
+    open(false);
+    wait(2);
+    driver().pointerDown({0, 200});
+    EXPECT_FALSE(shows("GAME OVER"));
+    driver().pointerUp();
+    EXPECT_TRUE(shows("GAME OVER"));
+}
+
+TEST_F(GameOver, LeadsFromABlockedBoardToANewGameWithAChosenBlock) {
+    SavedGame blocked = SavedGame::fromJson(profile().savedGame);
+    const BoardSize size = gameCore().geometry().size();
+    for (const Cell cell : size)
+        blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
+    profile().savedGame = blocked.toJson();
+    profile().score = profile().maxScore = AbbreviationUtility::ScoreBigIntToString(5000);
+    stage().loadScene(SceneNames::game);
+
+    waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+    wait(1);
+    back();
+    tap("onBtn1Click");
+    wait(2);
+    EXPECT_TRUE(shows("GAME OVER") && shows("5,000"));
+    tap("onBtnPlay");
+    tap("onBlockClick#1");
+    tap("onBtnPlay");
+    wait(2);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(gameCore().blockMatrix().expAt({0, 2}), 10);
+    EXPECT_EQ(profile().stars, 200);
+    EXPECT_EQ(AbbreviationUtility::parseScore(profile().score), 0);
+}
+
+class StartBlock : public GameFlow {
+protected:
+    void open(int diamonds) {
+        profile().stars = diamonds;
+        pushScreen(ScreenType::BlockSelectionScreen,
+                   BlockSelectionScreenData{.onPop = {&owner, [this](int exp) { chosen.push_back(exp); }},
+                                            .blocksExp = {1, 10, 11, 12},
+                                            .blocksCost = {0, 100, 200, 300}});
+    }
+
+    std::vector<int> chosen;
+};
+
+TEST_F(StartBlock, PlayChargesThePriceAndBackIsFree) {
+    open(300);
+    tap("onBlockClick#3");
+    back();
+    back();
+    EXPECT_EQ(profile().stars, 300);
+
+    open(300);
+    tap("onBlockClick#3");
+    tap("onBtnPlay");
+    EXPECT_EQ(profile().stars, 0);
+    EXPECT_THAT(chosen, ElementsAre(1, 12));
+}
+
+TEST_F(StartBlock, TooFewDiamondsLeadToTheShopAndAVideoMakesUpForThem) {
+    open(150);
+    tap("onBlockClick#2");
+    tap("onBtnPlay");
+    EXPECT_THAT(screens(), ElementsAre("BlockSelectionScreen", "ShopManager"));
+    back();
+    EXPECT_THAT(chosen, IsEmpty());
+
+    tap("onBtnVideoAdClick");
+    waitUntil([] { return isOpen(ScreenType::InfoDialog); });
+    back();
+    EXPECT_THAT(inspect::texts(), Contains("250"));
+    tap("onBtnPlay");
+    EXPECT_THAT(chosen, ElementsAre(11));
+    EXPECT_EQ(profile().stars, 50);
+}
+
+} // namespace
+} // namespace zentiq
