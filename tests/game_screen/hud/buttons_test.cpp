@@ -1,0 +1,158 @@
+#include "app/app_manager.h"
+#include "app/storage/database_manager.h"
+#include "game_screen/hud/hud_test.h"
+
+namespace zentiq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using HudButtons = HudTest;
+
+TEST_F(HudButtons, MenusSaveTheGameAndHoldInterstitialsUntilTheyClose) {
+    startInGame();
+    const std::pair<const char*, const char*> menus[]{
+        {"onBtnPauseClick", "PauseScreen"},       {"onBtnThemesClick", "ThemeSelector"},
+        {"onBtnProfileClick", "Profile"},         {"onBtnLeaderboardClick", "LeaderBoard"},
+        {"onBtnSettingsClick", "Settings"},       {"onBtnShopIconClick", "ShopManager"},
+        {"onBtnShopDiaClick", "ShopManager"},     {"onBtnDRClick", "DailyGiftScreen"}};
+    for (const auto& [button, screen] : menus) {
+        SCOPED_TRACE(button);
+        profile().savedGame.clear();
+        tap(button);
+        EXPECT_THAT(screens(), testing::Contains(screen));
+        EXPECT_TRUE(globals().blockInterstitialAds);
+        EXPECT_FALSE(profile().savedGame.empty());
+        closeScreens();
+        EXPECT_FALSE(globals().blockInterstitialAds);
+    }
+}
+
+TEST_F(HudButtons, GiftIsGivenOnceADay) {
+    startInGame();
+    app().availDailyGift(app().getDailyGifts().front());
+    tap("onBtnDRClick");
+    wait(1);
+    EXPECT_THAT(screens(), ElementsAre("InfoDialog"));
+    EXPECT_TRUE(shows("come back after 14 hours"));
+    closeScreens();
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(HudButtons, BoardIsNotSavedIntoAProfileThatSignedInFromAMenu) {
+    startInGame();
+    const Handle<Node> firstHud = &hud();
+    tap("onBtnPauseClick");
+    UserProfile other = profile();
+    other.userId = "somebody-else";
+    other.savedGame.clear();
+    database().SaveUserProfile(other);
+    driver().run("background");
+    driver().run("foreground");
+    EXPECT_THAT(profile().savedGame, IsEmpty());
+    wait(1);
+    back();
+    waitUntil([&] { return !firstHud; });
+    EXPECT_THAT(profile().savedGame, IsEmpty());
+}
+
+TEST_F(HudButtons, PowerUpNeedsItsWholePrice) {
+    startInGame();
+    EXPECT_FALSE(canTap("onBtnPowerUpShuffle"));
+    globals().isReshufflePUActive = true;
+    hud().initialization();
+    hud().onMaxBlockExpUpdate(14);
+    const int price = app().getPowerUpCost(14, PowerUpTypes::SHUFFLE);
+    wait(1);
+    EXPECT_TRUE(shows(std::to_string(price)));
+
+    profile().stars = price - 1;
+    tap("onBtnPowerUpShuffle");
+    EXPECT_THAT(screens(), ElementsAre("ShopManager"));
+    closeScreens();
+    EXPECT_EQ(profile().stars, price - 1);
+
+    profile().stars = price;
+    tap("onBtnPowerUpShuffle");
+    wait(1);
+    EXPECT_EQ(profile().stars, 0);
+    EXPECT_EQ(hud().coinText->text(), "0");
+}
+
+TEST_F(HudButtons, VideoButtonPaysWhatItPromises) {
+    startInGame();
+    const int promised = app().getReward(RewardTypes::VIDEOAD)->hints;
+    const int before = profile().stars;
+    EXPECT_TRUE(shows(fmt::format("+{}", promised)));
+    tap("onBtnVideoAdClick");
+    wait(10);
+    if (canTap("onBtnCloseAd"))
+        tap("onBtnCloseAd");
+    waitUntil([] { return isOpen(ScreenType::InfoDialog); });
+    closeScreens();
+    EXPECT_EQ(hud().coinText->text(), std::to_string(before + promised));
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(HudButtons, HammerDemoCountsOnlyOnceItReachesItsSecondLoop) {
+    startInGame();
+    for (const auto& [watched, count] : {std::pair{4.0, 0}, {4.5, 1}, {9.0, 2}, {9.0, 2}}) {
+        reloadScene();
+        closeScreens();
+        hud().showPowerUpDemo();
+        wait(watched);
+        driver().pointerDown({0, 400});
+        driver().pointerUp();
+        EXPECT_FALSE(view().hammerDemoManager->active());
+        EXPECT_EQ(prefs().getInt("HammerDemo"), count);
+    }
+}
+
+TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
+    startInGame();
+    const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
+    hud().updateAlertOutline(true);
+    wait(0.9);
+    hud().updateAlertOutline(true);
+    wait(0.1);
+    EXPECT_NEAR(view().alertOutline->alpha(), 0.7, 0.03) << "a repeated report does not start it again";
+    EXPECT_TRUE(hammer.isTweening());
+
+    hud().updateAlertOutline(false);
+    wait(8);
+    EXPECT_EQ(view().alertOutline->alpha(), 0);
+    EXPECT_FALSE(hammer.isTweening());
+    EXPECT_NEAR(hammer.scale().x, 1, 0.001);
+}
+
+TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {
+    for (const auto display : {platform::DisplaySize{1080, 1920}, {1080, 1944}, {1080, 2160}, {1080, 2400}, {1536, 2048}}) {
+        options.displaySize = display;
+        reinstall();
+        startInGame();
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}, banner at the {}", display.width, display.height, top ? "top" : "bottom"));
+            globals().isTopBanner = top;
+            globals().isBombPUActive = globals().is2XPUActive = globals().isReshufflePUActive = top;
+            reloadScene();
+            closeScreens();
+
+            const Rect free = Rect::around({}, stage().canvasSize()).inset(bannerInsets());
+            std::vector<Rect> boxes{view().board.worldRect()};
+            for (const auto& [name, button] : inspect::buttons())
+                if (name.starts_with("onBtn"))
+                    boxes.push_back(button->worldRect());
+            EXPECT_EQ(boxes.size(), top ? 15u : 12u);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const Rect box = boxes[i].inset(Insets::all(0.5f));
+                EXPECT_EQ(box.intersection(free), box) << i;
+                for (size_t other = 0; other < i; ++other)
+                    EXPECT_TRUE(box.intersection(boxes[other]).empty()) << i << " and " << other;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zentiq
