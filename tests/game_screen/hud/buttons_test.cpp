@@ -13,10 +13,10 @@ using HudButtons = HudTest;
 TEST_F(HudButtons, MenusSaveTheGameAndHoldInterstitialsUntilTheyClose) {
     startInGame();
     const std::pair<const char*, const char*> menus[]{
-        {"onBtnPauseClick", "PauseScreen"},       {"onBtnThemesClick", "ThemeSelector"},
-        {"onBtnProfileClick", "Profile"},         {"onBtnLeaderboardClick", "LeaderBoard"},
-        {"onBtnSettingsClick", "Settings"},       {"onBtnShopIconClick", "ShopManager"},
-        {"onBtnShopDiaClick", "ShopManager"},     {"onBtnDRClick", "DailyGiftScreen"}};
+        {"onBtnPauseClick", "PauseScreen"},   {"onBtnThemesClick", "ThemeSelector"},
+        {"onBtnProfileClick", "Profile"},     {"onBtnLeaderboardClick", "LeaderBoard"},
+        {"onBtnSettingsClick", "Settings"},   {"onBtnShopIconClick", "ShopManager"},
+        {"onBtnShopDiaClick", "ShopManager"}, {"onBtnDRClick", "DailyGiftScreen"}};
     for (const auto& [button, screen] : menus) {
         SCOPED_TRACE(button);
         profile().savedGame.clear();
@@ -127,7 +127,8 @@ TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
 }
 
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {
-    for (const auto display : {platform::DisplaySize{1080, 1920}, {1080, 1944}, {1080, 2160}, {1080, 2400}, {1536, 2048}}) {
+    for (const auto display :
+         {platform::DisplaySize{1080, 1920}, {1080, 1944}, {1080, 2160}, {1080, 2400}, {1536, 2048}}) {
         options.displaySize = display;
         reinstall();
         startInGame();
