@@ -73,6 +73,7 @@ TEST_F(ProfileScreenTest, SigningInAndOutReloadsTheCard) {
 
     tap("onBtnFbLoginClick");
     tap("onSocialLoginContinue");
+    tap("onBtnOk");
     waitUntil([] { return canTap("onBtnFbLogoutClick"); });
     EXPECT_TRUE(shows("Progress is Synced"));
     EXPECT_TRUE(shows("Local Player"));
