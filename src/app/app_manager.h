@@ -11,6 +11,7 @@ namespace zentiq {
 
 struct ABTest;
 struct BlocksCollected;
+struct ColorThemes;
 struct DailyGift;
 struct DailyRewardDef;
 struct DoubleUpOffer;
@@ -312,6 +313,11 @@ public:
 
     /// Whether the player is on the developer list. If so, it also turns the log on.
     bool isDeveloper();
+    /// The first column of each row, a line each; nothing without rows.
+    std::optional<std::string> RunSql(const std::string& sql);
+    /// Logs how a price and a very large score are parsed.
+    void test();
+    ColorThemes GetColorThemes();
 };
 
 inline AppManager& app() {

@@ -114,6 +114,18 @@ public:
     bool onNewDevBlockExpsEntered(std::string_view expString);
     void clearInputBlocks() { devNewBlockExps.clear(); }
 
+    // To call while debugging: devtools/board_tools.cpp
+
+    static void displayBlocksList(const std::vector<Block*>& list);
+    static void displayBlocksListValue(const std::vector<Block*>& list);
+    static void displayIntMatrix(const std::vector<std::vector<int>>& matrix, std::string_view matrixName);
+    void displayBlockMatrix() const;
+    void setTestBoard();
+    /// Empties the board, and two seconds later lays a fixed one and makes every milestone new again.
+    void TestCase_HighValueBlocks();
+    /// A load for the profiler, on the scene's `BlockPool` and then on the board's own.
+    void TestPools();
+
 private:
     /// A block as it was made. It is gone once that view shows another exponent, or none.
     struct MadeBlock {

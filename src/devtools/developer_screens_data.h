@@ -2,6 +2,8 @@
 
 #include "app/common.h"
 
+#include <memory>
+
 namespace zentiq {
 
 struct DeveloperOptionScreenData {
@@ -29,7 +31,8 @@ struct DevGameScreenData {
 };
 
 struct DeveloperInputDialogData {
-    using Values = std::vector<std::vector<int>>; ///< A list for each text field.
+    /// A list for each text field. The dialog writes into the caller's lists, even when another field is refused.
+    using Values = std::vector<std::shared_ptr<std::vector<int>>>;
 
     std::string title;
     Values inputFieldIntValues;

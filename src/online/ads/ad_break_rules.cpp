@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/globals.h"
+#include "online/ads/ad_break_screen_data.h"
 #include "online/ads/pacing.h"
 #include "platform/random.h"
 
@@ -11,7 +12,6 @@ namespace zentiq {
 namespace {
 
 constexpr auto lastDayKey = "tableDt";
-constexpr auto dayCountKey = "TableDays";
 constexpr int firstHardDay = 80;
 constexpr int firstMixedDay = 220;
 constexpr int noCard = -1;
@@ -58,10 +58,10 @@ int draw(std::span<const Factor> table) {
 int countToday() {
     if (now().date() > prefs().getDateTime(lastDayKey, now().addDays(-1)).date()) {
         prefs().setDateTime(lastDayKey, now());
-        AdPacing::addToPreference(dayCountKey, 1);
+        AdPacing::addToPreference(tableDaysKey, 1);
     }
     prefs().flush();
-    return prefs().getInt(dayCountKey);
+    return prefs().getInt(tableDaysKey);
 }
 
 } // namespace

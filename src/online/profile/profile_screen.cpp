@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui/list/picture_cache.h"
+#include "devtools/developer_panel.h"
 #include "engine/base/utf8.h"
 #include "online/backend/backend_result.h"
 #include "online/profile/account_section.h"
@@ -44,7 +45,9 @@ Profile::Profile() {
                             ui::make<RankTile>("COUNTRY RANK", flagOf({})).as(countryRank)),
                   ui::make<CollectedBlocks>().as(collectedBlocks),
                   ui::make<AccountSection>(Callback<>{this, &Profile::reloadOwnCard}).as(syncSection)),
-        ui::make<Notification2>().as(noti).at(0, toastY), ui::stack().as(devPanel).fill());
+        ui::make<Notification2>().as(noti).at(0, toastY),
+        ui::make<DeveloperPanel>([this] { OnBtnBack(); }).as(devPanel));
+    page->corner().add(devPanel->opener().as(devMainBtn));
     page->corner().add(ui::iconButton(art::gift, ButtonColor::Green)
                            .as(giftButton)
                            .onClick("onBtnGiftClick", [] { GiftManager::instance().onBtnGiftClick(); })
@@ -71,6 +74,7 @@ Build<Panel> Profile::playerCard() {
 }
 
 void Profile::open() {
+    devMainBtn->setActive(uiGlobals().isDeveloperUser);
     showDeveloperTools();
     const std::string userId = data.userId;
     loadUserProfile(userId);

@@ -8,6 +8,7 @@ namespace zentiq {
 class AccountSection;
 class BackendResult;
 class CollectedBlocks;
+class DeveloperPanel;
 class Notification2;
 class Portrait;
 class RankTile;
@@ -46,8 +47,8 @@ private:
     AccountSection* syncSection = nullptr;
     Node* giftButton = nullptr;
     Notification2* noti = nullptr;
-    /// Lies over the whole screen, for developers only.
-    Node* devPanel = nullptr;
+    DeveloperPanel* devPanel = nullptr;
+    Node* devMainBtn = nullptr;
 };
 
 } // namespace zentiq
