@@ -16,6 +16,7 @@ inline constexpr auto isAPNSRegistered = "isAPNSRegistered";
 inline constexpr auto isDeviceInfoSynced = "isDeviceInfoSynced";
 inline constexpr auto PrivacyDone = "PrivacyDone";
 inline constexpr auto CCPA = "CCPA";
+inline constexpr auto isDataRemoved = "isDataRemoved";
 
 inline constexpr auto RewardShareDone = "RewardShareDone";
 inline constexpr auto dailyQuestDt = "dailyQuestDt";

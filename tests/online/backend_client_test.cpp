@@ -234,6 +234,7 @@ TEST_F(BackendClientTest, DataIsRemovedOnlyWhenTheBackendSaysSo) {
     restart();
     startUp();
     EXPECT_NE(profile().userId, userId);
+    prefs().remove("isDataRemoved");
     app().getPlayerProfile(userId, noteResult());
     EXPECT_EQ(reports(), succeeded);
     EXPECT_TRUE(result.empty());

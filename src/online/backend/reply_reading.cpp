@@ -95,7 +95,7 @@ Value resultOf(int code, const VESKResponse& reply) {
     case Constants::updateUserDeviceInfo: prefs().setString(PrefKeys::isDeviceInfoSynced, "yes"); return {};
     case Constants::RemoveMyData:
         database().cleanUpDB();
-        prefs().setString("isDataRemoved", "yes");
+        prefs().setString(PrefKeys::isDataRemoved, "yes");
         return reply;
     case Constants::GetSysGift:
     case Constants::AvailSysGift: return readInteger(reply.data);

@@ -19,7 +19,7 @@ namespace {
 constexpr int defaultShareReward = 250;
 constexpr double claimDelay = 4;
 constexpr double secondsPerTurn = 10;
-constexpr float glowSide = 520;
+constexpr float glowSide = 460;
 constexpr float dialogLift = 150;
 
 Sprite iconFor(std::string_view popUpType) {
@@ -32,10 +32,10 @@ Sprite iconFor(std::string_view popUpType) {
 class AdsPopup : public Screen<AdsPopupData> {
 public:
     AdsPopup() {
-        add(ui::dialog({})
+        add(ui::dialog({}).as(dialog)
                 .at(0, dialogLift)
                 .column(Gap::medium)
-                .with(ui::label("", style::title.wrapped()).as(titleText).fillWidth(),
+                .with(
                       ui::stack()
                           .margin(Insets::xy(0, Gap::medium))
                           .with(ui::glow(glowSide), ui::rays(glowSide).as(spinner).hidden(), ui::image().as(iconImage)),
@@ -63,7 +63,7 @@ public:
 private:
     void open() override {
         const PopUp& popUp = data.popupObj;
-        titleText->setText(popUp.Title);
+        dialog->setTitle(popUp.Title);
         msgText->setText(popUp.Message);
         mainBtn->setText(popUp.BtnOkText);
         iconImage->setSprite(iconFor(popUp.PopUpType));
@@ -150,7 +150,7 @@ private:
         close();
     }
 
-    Label* titleText = nullptr;
+    Dialog* dialog = nullptr;
     Label* msgText = nullptr;
     Label* rewardQtyText = nullptr;
     Image* iconImage = nullptr;

@@ -11,7 +11,7 @@ namespace {
 constexpr int mostStars = 5;
 constexpr float starSide = 144;
 constexpr float iconSide = 260;
-constexpr Color unlitTint = Color::hex(0xB4A0FF).withAlpha(0.45f);
+constexpr Sprite emptyStar = Sprite::icon("star_border");
 constexpr double starStagger = 0.06;
 constexpr double thanksSeconds = 1.5;
 
@@ -21,7 +21,7 @@ public:
         auto stars = ui::well().row(Gap::tiny);
         for (int number = 1; number <= mostStars; ++number)
             stars->add(ui::tappable()
-                           .with(ui::image(art::star).as(starImages.emplace_back()).size(starSide).color(unlitTint))
+                           .with(ui::image(emptyStar).as(starImages.emplace_back()).size(starSide).color(palette::gold))
                            .onClick("onBtnStarsClick", [this, number] { onBtnStarsClick(number); }));
         add(ui::dialog(closable("RATE US"))
                 .column(Gap::medium)
@@ -52,6 +52,7 @@ private:
 
     void thank(int stars) {
         for (int i = 0; i < stars; ++i) {
+            starImages[i]->setSprite(art::star);
             starImages[i]->setColor(white);
             popIn(*starImages[i], i * starStagger);
         }
@@ -72,7 +73,7 @@ private:
         close();
     }
 
-    std::vector<Node*> starImages;
+    std::vector<Image*> starImages;
     Node* starRow = nullptr;
     Label* msgText = nullptr;
     bool rated = false;

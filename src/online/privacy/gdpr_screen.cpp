@@ -1,7 +1,6 @@
 #include "app/constants.h"
 #include "app/outside_links.h"
 #include "app/screens/screen.h"
-#include "engine/widgets/scroll_view.h"
 #include "online/privacy/gdpr_screen_data.h"
 #include "platform/http.h"
 
@@ -9,7 +8,6 @@ namespace zentiq {
 namespace {
 
 constexpr float shieldSide = 190;
-constexpr float policyHeight = 760;
 constexpr double entryDelay = 0.1;
 constexpr double entrySeconds = 0.6;
 constexpr Ease entryEase = ease::outElastic.withOvershoot(0.1f).withPeriod(0.5f);
@@ -23,14 +21,14 @@ constexpr auto adsText = "Ads and analytics are stand-ins: they send nothing to 
 constexpr auto choicesText = "In Settings you can hide, request or delete your data, and turn ad consent off.";
 
 /// What is sent where depends on the addresses that this installation has been given.
-Build<ScrollView> policy() {
+Build<Panel> policy() {
     const auto point = [](std::string_view symbol, std::string_view text) {
         return ui::row(Gap::medium)
             .fillWidth()
             .with(ui::symbol(symbol).color(palette::diamond), ui::label(text, policyStyle).fillWidth());
     };
     const bool builtInServer = platform::isPlaceholderUrl(Constants::VESKAPIServerURL());
-    return ui::scrollColumn(Gap::medium)
+    return ui::well().column(Gap::medium)
         .with(point("save", keptText),
               builtInServer ? point("smartphone", builtInServerText) : point("cloud_upload", realServerText),
               point("place", realLocationText).shown(!platform::isPlaceholderUrl(Constants::ipLocationUrl())),
@@ -43,11 +41,11 @@ public:
         add(ui::dialog({.title = "YOUR PRIVACY"})
                 .as(dialog)
                 .column(Gap::medium)
-                .with(ui::image(art::shield).size(shieldSide), ui::well().height(policyHeight).with(policy()),
+                .with(ui::image(art::shield).size(shieldSide), policy(),
                       ui::row(Gap::medium)
                           .fillWidth()
                           .with(link("Privacy Policy", "onBtnPrivatePolicyClick", Constants::privacyPolicyUrl()),
-                                link("Terms", "onBtnTermsClick", Constants::termsUrl())),
+                                link("Terms", "onBtnTermsClick", Constants::termsUrl()).fillWidth()),
                       ui::button("Accept", ButtonColor::Green).fillWidth().onClick("onBtnAcceptClick", [this] {
                           playClick();
                           data.acceptBtnCallback();

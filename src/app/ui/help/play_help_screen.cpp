@@ -14,6 +14,7 @@ constexpr int millionsExp = 20;
 constexpr int legendColumns = 4;
 constexpr float legendCellWidth = 222;
 constexpr float handSide = 120;
+constexpr float handTilt = -45;
 
 /// Ten doublings are a little more than a thousandfold, and twice the surplus adds up to a whole doubling.
 int nextSuffixExp(int exp) {
@@ -24,7 +25,7 @@ int nextSuffixExp(int exp) {
 
 Build<Node> dragPicture() {
     auto picture = help::merge({1, 1}, 2);
-    picture->add(ui::image(art::hand).size(handSide).floating(Align::BottomLeft).at(Gap::huge, -Gap::medium));
+    picture->add(ui::image(art::hand).size(handSide).floating(Align::BottomLeft).at(-Gap::huge, -Gap::small).rotation(handTilt));
     return picture;
 }
 
@@ -51,7 +52,7 @@ Build<Node> suffixTable() {
     int thousands = 1;
     for (int exp = thousandsExp; exp < Constants::infinityExp; exp = nextSuffixExp(exp), ++thousands) {
         const std::string& suffix = AbbreviationUtility::activeSuffixes().at(thousands);
-        table->add(ui::column().width(legendCellWidth).with(help::block(exp), help::legend(suffix, thousands)));
+        table->add(ui::column(Gap::tiny).width(legendCellWidth).padding(0, Gap::small).with(help::block(exp), help::legend(suffix, thousands)));
     }
     return table;
 }
@@ -61,7 +62,7 @@ public:
     PlayHelpScreen() {
         add(ui::page(closable(Texts::HelpContents::playTitleText))
                 .with(ui::scrollColumn().with(
-                    lesson(dragPicture(), "Drag a block onto an equal one to merge them."),
+                    lesson(dragPicture(), "Drag equal blocks together to merge."),
                     lesson(help::merge({1, 1, 1}, 3), "Three in a column jump two steps."),
                     lesson(cascadePicture(), "Merges chain along the column."),
                     lesson(newRowPicture(), "A move without a merge adds a new row."),

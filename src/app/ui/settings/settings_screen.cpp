@@ -24,6 +24,7 @@ using Type = SettingsItemType;
 namespace Policy = Texts::PolicyContents;
 
 constexpr float tilePictureSide = 112;
+constexpr float logoHeight = 240;
 constexpr float discSide = 76;
 constexpr float discSymbolSide = 48;
 constexpr Color instagramPink = Color::hex(0xE0468F);
@@ -47,7 +48,7 @@ public:
     Settings() {
         add(ui::page(closable("SETTINGS"))
                 .with(ui::scrollColumn(Gap::medium)
-                          .with(switches(), helpSection(), communitySection(), privacySection(), footer())));
+                          .with(switches(), helpSection(), communitySection(), privacySection(), ui::image(art::logo).as(logo).height(logoHeight)), footer()));
     }
 
 private:
@@ -120,6 +121,7 @@ private:
         vibration->show(settings.vibrate, false);
         showPrivacyTitles();
         policyBtns->setActive(app().isPrivacyApplied());
+        logo->setActive(!policyBtns->active());
     }
 
     void showPrivacyTitles() {
@@ -194,6 +196,7 @@ private:
     Node* policyBtns = nullptr;
     SettingsItem* hideRow = nullptr;
     SettingsItem* consentRow = nullptr;
+    Node* logo = nullptr;
     Label* versionText = nullptr;
 };
 

@@ -10,7 +10,10 @@ namespace {
 constexpr int columns = 3;
 /// Small, because a wallpaper takes long to rasterise at full size.
 constexpr Vec2 thumbnailSize{280, 498};
+constexpr float plainCardHeight = 190;
 constexpr float frameWidth = 12;
+/// The picture reaches under the frame, which hides its square corners.
+constexpr float pictureInset = frameWidth - 1;
 constexpr float tickSide = 96;
 constexpr float noneSymbolSide = 110;
 constexpr Color selectedTint = Color::bytes(220, 150, 255);
@@ -20,14 +23,13 @@ constexpr double scrollSeconds = 0.3;
 class BackgroundSelectorItem : public Button {
 public:
     explicit BackgroundSelectorItem(std::unique_ptr<Node> picture) {
-        // The picture reaches under the frame, which hides its square corners.
-        editLayout().padding = Insets::all(frameWidth - 1);
-        add(ui::stack().size(thumbnailSize.x, thumbnailSize.y).with(std::move(picture)),
+        editLayout().padding = Insets::all(pictureInset);
+        add(std::move(picture),
             ui::panel({.radius = Metrics::cardRadius, .border = frameWidth, .hollow = true})
                 .as(selectorImage)
                 .floating()
                 .fill(),
-            ui::image(art::tick).as(tick).size(tickSide).anchor(Align::Bottom).at(0, Gap::medium));
+            ui::image(art::tick).as(tick).size(tickSide).anchor(Align::BottomRight).margin(Insets::all(Gap::small)));
     }
 
     void setSelected(bool selected) {
@@ -43,10 +45,9 @@ private:
 Build<Panel> plainBackground() {
     const Theme& theme = themes().CurrentTheme();
     return ui::panel({.color = theme.gameBgColor})
-        .fill()
-        .column(Gap::small)
+        .size(columns * thumbnailSize.x + (columns - 1) * (Gap::medium + 2 * pictureInset), plainCardHeight).row(Gap::medium)
         .with(ui::symbol("block", noneSymbolSide).color(theme.textColor),
-              ui::label("None", style::value.colored(theme.textColor)));
+              ui::label("No wallpaper", style::heading.colored(theme.textColor)));
 }
 
 /// Card 0 stands for no wallpaper, and card k for wallpaper k - 1.
@@ -55,7 +56,7 @@ public:
     BackgroundSelectorScreen() {
         add(ui::page(closable("WALLPAPERS"))
                 .with(
-                    ui::scrollColumn().as(list).with(ui::grid(columns, Gap::medium).as(contentPanel)),
+                    ui::scrollColumn(Gap::medium).as(list),
                     ui::row(Gap::medium)
                         .fillWidth()
                         .with(
@@ -65,9 +66,11 @@ public:
                             ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).fillWidth().onClick("pop", [this] {
                                 OnBtnBack();
                             }))));
-        addCard(plainBackground());
+        list->content().add(card(plainBackground()));
+        auto pictures = ui::grid(columns, Gap::medium);
         for (const Sprite wallpaper : ThemeManager::wallpaperSprites())
-            addCard(ui::image(wallpaper).fill().fit(Image::Fit::Stretch));
+            pictures->add(card(ui::image(wallpaper).size(thumbnailSize.x, thumbnailSize.y).fit(Image::Fit::Stretch)));
+        list->content().add(std::move(pictures));
     }
 
     void OnBtnBack() override {
@@ -77,14 +80,13 @@ public:
     }
 
 private:
-    void addCard(std::unique_ptr<Node> picture) {
+    Build<BackgroundSelectorItem> card(std::unique_ptr<Node> picture) {
         const int index = static_cast<int>(itemsList.size());
-        contentPanel->add(ui::make<BackgroundSelectorItem>(std::move(picture))
+        return ui::make<BackgroundSelectorItem>(std::move(picture))
                               .as(itemsList.emplace_back())
                               .onClick("onSelectionClick", [this, index] {
                                   playClick();
-                                  select(index);
-                              }));
+                                  select(index); });
     }
 
     void open() override {
@@ -104,7 +106,6 @@ private:
     }
 
     ScrollView* list = nullptr;
-    Node* contentPanel = nullptr;
     std::vector<BackgroundSelectorItem*> itemsList;
     int currentBGIndex = 0;
 };
