@@ -32,11 +32,11 @@ Sprite iconFor(std::string_view popUpType) {
 class AdsPopup : public Screen<AdsPopupData> {
 public:
     AdsPopup() {
-        add(ui::dialog({}).as(dialog)
+        add(ui::dialog({})
+                .as(dialog)
                 .at(0, dialogLift)
                 .column(Gap::medium)
-                .with(
-                      ui::stack()
+                .with(ui::stack()
                           .margin(Insets::xy(0, Gap::medium))
                           .with(ui::glow(glowSide), ui::rays(glowSide).as(spinner).hidden(), ui::image().as(iconImage)),
                       ui::label("", style::amount).as(rewardQtyText).hidden(), ui::paragraph("").as(msgText),

@@ -28,7 +28,8 @@ Build<Panel> policy() {
             .with(ui::symbol(symbol).color(palette::diamond), ui::label(text, policyStyle).fillWidth());
     };
     const bool builtInServer = platform::isPlaceholderUrl(Constants::VESKAPIServerURL());
-    return ui::well().column(Gap::medium)
+    return ui::well()
+        .column(Gap::medium)
         .with(point("save", keptText),
               builtInServer ? point("smartphone", builtInServerText) : point("cloud_upload", realServerText),
               point("place", realLocationText).shown(!platform::isPlaceholderUrl(Constants::ipLocationUrl())),

@@ -157,8 +157,9 @@ TEST_F(SettingsTest, ALateRemovalBlocksTheGameForGoodAndNothingIsSavedAgain) {
 
     int savesSent = 0;
     const auto countSaves = [&] {
-        backend().onRequest.connect(
-            {&owner, [&](const platform::HttpRequest& request) { savesSent += request.field("apiSubType") == "SaveUserProfile"; }});
+        backend().onRequest.connect({&owner, [&](const platform::HttpRequest& request) {
+                                         savesSent += request.field("apiSubType") == "SaveUserProfile";
+                                     }});
     };
     countSaves();
     platform::Lifecycle::instance().setInBackground(true);

@@ -25,7 +25,8 @@ int nextSuffixExp(int exp) {
 
 Build<Node> dragPicture() {
     auto picture = help::merge({1, 1}, 2);
-    picture->add(ui::image(art::hand).size(handSide).floating(Align::BottomLeft).at(-Gap::huge, -Gap::small).rotation(handTilt));
+    picture->add(
+        ui::image(art::hand).size(handSide).floating(Align::BottomLeft).at(-Gap::huge, -Gap::small).rotation(handTilt));
     return picture;
 }
 
@@ -52,7 +53,10 @@ Build<Node> suffixTable() {
     int thousands = 1;
     for (int exp = thousandsExp; exp < Constants::infinityExp; exp = nextSuffixExp(exp), ++thousands) {
         const std::string& suffix = AbbreviationUtility::activeSuffixes().at(thousands);
-        table->add(ui::column(Gap::tiny).width(legendCellWidth).padding(0, Gap::small).with(help::block(exp), help::legend(suffix, thousands)));
+        table->add(ui::column(Gap::tiny)
+                       .width(legendCellWidth)
+                       .padding(0, Gap::small)
+                       .with(help::block(exp), help::legend(suffix, thousands)));
     }
     return table;
 }

@@ -48,7 +48,9 @@ public:
     Settings() {
         add(ui::page(closable("SETTINGS"))
                 .with(ui::scrollColumn(Gap::medium)
-                          .with(switches(), helpSection(), communitySection(), privacySection(), ui::image(art::logo).as(logo).height(logoHeight)), footer()));
+                          .with(switches(), helpSection(), communitySection(), privacySection(),
+                                ui::image(art::logo).as(logo).height(logoHeight)),
+                      footer()));
     }
 
 private:

@@ -45,7 +45,8 @@ private:
 Build<Panel> plainBackground() {
     const Theme& theme = themes().CurrentTheme();
     return ui::panel({.color = theme.gameBgColor})
-        .size(columns * thumbnailSize.x + (columns - 1) * (Gap::medium + 2 * pictureInset), plainCardHeight).row(Gap::medium)
+        .size(columns * thumbnailSize.x + (columns - 1) * (Gap::medium + 2 * pictureInset), plainCardHeight)
+        .row(Gap::medium)
         .with(ui::symbol("block", noneSymbolSide).color(theme.textColor),
               ui::label("No wallpaper", style::heading.colored(theme.textColor)));
 }
@@ -83,10 +84,11 @@ private:
     Build<BackgroundSelectorItem> card(std::unique_ptr<Node> picture) {
         const int index = static_cast<int>(itemsList.size());
         return ui::make<BackgroundSelectorItem>(std::move(picture))
-                              .as(itemsList.emplace_back())
-                              .onClick("onSelectionClick", [this, index] {
-                                  playClick();
-                                  select(index); });
+            .as(itemsList.emplace_back())
+            .onClick("onSelectionClick", [this, index] {
+                playClick();
+                select(index);
+            });
     }
 
     void open() override {
