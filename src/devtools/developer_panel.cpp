@@ -73,10 +73,11 @@ DeveloperPanel::DeveloperPanel(std::function<void()> closeProfile)
     content().add(boardTools(), screenTools(), serviceTools());
 }
 
-Build<ExButton> DeveloperPanel::opener() {
-    return ui::iconButton(Sprite::icon("build"), ButtonColor::Blue).onClick("onBtnShowDev", [this] {
+Build<ExButton> DeveloperPanel::opener(Node& covered) {
+    return ui::iconButton(Sprite::icon("build"), ButtonColor::Blue).onClick("onBtnShowDev", [this, &covered] {
         playClick();
         setPosition({});
+        covered.setActive(false);
     });
 }
 

@@ -10,8 +10,8 @@ class DeveloperPanel : public Page {
 public:
     explicit DeveloperPanel(std::function<void()> closeProfile);
 
-    /// The button that brings the panel on. It must not outlive the panel.
-    Build<ExButton> opener();
+    /// The button that brings the panel on in place of `covered`. It must not outlive the panel.
+    Build<ExButton> opener(Node& covered);
 
 private:
     Build<Node> boardTools();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array animText{"Green", "Yellow", "light Blue"};
 constexpr int columns = 3;
-constexpr float tileHeight = 130;
+constexpr float tileHeight = 140;
 constexpr float flownDiamondSide = 140;
 
 void OnBtnAdaptiveBannerChange() {

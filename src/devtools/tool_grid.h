@@ -18,7 +18,7 @@ struct ToolGroup {
     std::string_view heading;
     Color tint;
     int columns = 2;
-    float tileHeight = 190;
+    float tileHeight = 270;
 };
 
 /// A heading over rows of tiles, as wide as its parent.

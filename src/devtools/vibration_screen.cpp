@@ -25,10 +25,10 @@ public:
                     ui::make<DropDown>().as(vibTypeDropdown),
                     ui::row(Gap::medium)
                         .fillWidth()
-                        .with(ui::button("TEST", ButtonColor::Blue)
+                        .with(ui::button("Test", ButtonColor::Blue)
                                   .fillWidth()
                                   .onClick("onBtnTestClick", [this] { onBtnTestClick(); }),
-                              ui::button("SELECT", ButtonColor::Green).fillWidth().onClick("onBtnSelectClick", [this] {
+                              ui::button("Select", ButtonColor::Green).fillWidth().onClick("onBtnSelectClick", [this] {
                                   onBtnSelectClick();
                               }))));
     }

@@ -41,8 +41,7 @@ protected:
             {"OnBtnFBLogin", ScreenType::AdsPopup},
             {"OnBtnGDPR", ScreenType::GDPRScreen},
             {"OnBtnloader", ScreenType::Loader},
-            {"OnBtnDiamondsAnim", ScreenType::DiamondsAnimScreen},
-            {"OnBtnGameOver", ScreenType::GameOverScreen}};
+            {"OnBtnDiamondsAnim", ScreenType::DiamondsAnimScreen}};
         openPanel();
         tap("onBtnTestScreens");
         for (const auto& [button, screen] : dialogs) {
@@ -50,11 +49,22 @@ protected:
             tap(button);
             EXPECT_TRUE(isOpen(screen));
             wait(4);
-            if (isOpen(screen))
+            if (screen == ScreenType::GDPRScreen) // It ignores the back key.
+                tap("onBtnAcceptClick");
+            else if (isOpen(screen))
                 back();
             wait(5);
             ASSERT_THAT(screens(), ElementsAre("Profile", "DevDialogsTestScreen"));
         }
+
+        // This one really ends the game, so its way out is a fresh scene. No ad may take the back key first.
+        profile().isAddFree = Status::YES;
+        tap("OnBtnGameOver");
+        wait(4);
+        EXPECT_TRUE(isOpen(ScreenType::GameOverScreen));
+        back();
+        wait(1);
+        EXPECT_FALSE(isOpen(ScreenType::GameOverScreen));
     }
 };
 

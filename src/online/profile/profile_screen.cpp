@@ -47,7 +47,7 @@ Profile::Profile() {
                   ui::make<AccountSection>(Callback<>{this, &Profile::reloadOwnCard}).as(syncSection)),
         ui::make<Notification2>().as(noti).at(0, toastY),
         ui::make<DeveloperPanel>([this] { OnBtnBack(); }).as(devPanel));
-    page->corner().add(devPanel->opener().as(devMainBtn));
+    page->corner().add(devPanel->opener(*page).as(devMainBtn));
     page->corner().add(ui::iconButton(art::gift, ButtonColor::Green)
                            .as(giftButton)
                            .onClick("onBtnGiftClick", [] { GiftManager::instance().onBtnGiftClick(); })
