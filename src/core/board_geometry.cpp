@@ -50,8 +50,10 @@ Vec2 BoardGeometry::boardImageSize() const {
     return cellsSize() + Vec2{gap(), gap()};
 }
 
-Rect BoardGeometry::borderRect() const {
-    return Rect::around({}, cellsSize() + Vec2{-gap(), gap()});
+bool BoardGeometry::isOnBoard(Vec2 point, float reach) const {
+    const Rect tiles = Rect::around({}, cellsSize() - Vec2{gap(), gap()});
+    const Rect border = Rect::around({}, cellsSize() + Vec2{-gap(), gap()});
+    return tiles.contains(point) || (border.contains(point) && getNearestBoardTile(point, reach));
 }
 
 Cell BoardGeometry::nearestCell(Vec2 point) const {

@@ -29,8 +29,9 @@ public:
     Vec2 cellsSize() const;
     /// The cells with a whole gap all round.
     Vec2 boardImageSize() const;
-    /// Where the middle of a dragged block may go.
-    Rect borderRect() const;
+    /// Whether the middle of a dragged block may go there: among the tiles, or above or below them while one is within
+    /// `reach`. Any further out it could be neither moved along the edge nor dropped.
+    bool isOnBoard(Vec2 point, float reach) const;
 
     Cell nearestCell(Vec2 point) const;
     /// The nearest tile, if it is within `reach` of the point.

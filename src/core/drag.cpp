@@ -4,6 +4,16 @@
 #include "engine/scene/stage.h"
 
 namespace zentiq {
+namespace {
+
+constexpr float flickStepsPerCell = 2;
+constexpr float mostFlickSteps = 32;
+
+int stepsToCover(float cells) {
+    return cells > 1 ? static_cast<int>(std::min(std::ceil(cells * flickStepsPerCell), mostFlickSteps)) : 1;
+}
+
+} // namespace
 
 void GameCore::onMouseEnter(Block& block) {
     // A block that is shrinking away can still be pressed, but it is no longer in play.
@@ -16,6 +26,7 @@ void GameCore::onMouseEnter(Block& block) {
     sounds().playBlockSelectionSfx();
     isAnyMergeDone = false;
     mergeCount = 0;
+    mousePos = GetMousePos();
     grid.remove(block);
     held.emplace(block, grid, geometry_, view.blocksContainer().worldScale().x);
     if (held->blockMoveable())
@@ -27,10 +38,22 @@ void GameCore::onMouseEnter(Block& block) {
 void GameCore::pollPointer() {
     if (!isMouseDown())
         return;
-    if (const Input& input = stage().input(); input.isDown())
-        setSelectedBlockValidPos_v1(view.blocksContainer().toLocal(input.position()));
+    if (stage().input().isDown())
+        followPointer();
     else
         onMouseUp();
+}
+
+Vec2 GameCore::GetMousePos() const {
+    return view.blocksContainer().toLocal(stage().input().position());
+}
+
+// A flick that skips cells in one frame is retraced, so that it does what a slow drag along the same line would.
+void GameCore::followPointer() {
+    const Vec2 from = std::exchange(mousePos, GetMousePos());
+    const int count = stepsToCover(distance(from, mousePos) / geometry_.distanceBwBlocks());
+    for (int left = count - 1; left >= 0 && held; --left)
+        setSelectedBlockValidPos_v1(mix(mousePos, from, static_cast<float>(left) / static_cast<float>(count)));
 }
 
 void GameCore::setSelectedBlockValidPos_v1(Vec2 pointer) {
@@ -39,7 +62,7 @@ void GameCore::setSelectedBlockValidPos_v1(Vec2 pointer) {
         return;
     }
 
-    const bool onBoard = geometry_.borderRect().contains(pointer);
+    const bool onBoard = held->isOnBoard(pointer);
     if (onBoard) {
         held->setSelectedBlockPos(pointer);
         if (cellOf(held->block()) != held->home() && std::exchange(held->isRowMovingPending, false))

@@ -91,12 +91,13 @@ void GameCore::endTurnInPlace() {
 void GameCore::endTurnElsewhere(const HeldBlock& dropped) {
     view.dropToCell(dropped.block());
     outOfRows = false;
-    if (dropped.isRowMovingPending)
-        checkAndMovesEffectedBlocksForSelectedBlock(dropped.home());
-    else if (endGameIfOutOfRows())
+    if (!dropped.isRowMovingPending && endGameIfOutOfRows())
         return;
 
+    // First, or the end of the closing column's merge checks could call for a row of its own.
     newRowAdded = true;
+    if (dropped.isRowMovingPending)
+        checkAndMovesEffectedBlocksForSelectedBlock(dropped.home());
     disableInputs();
     steps.start(rowStep());
 }

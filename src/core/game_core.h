@@ -160,6 +160,8 @@ private:
     bool isMouseDown() const { return held && !isMouseUpPending; }
     bool isHandBusy() const { return held || landing.running(); }
     void pollPointer();
+    Vec2 GetMousePos() const;
+    void followPointer();
     void setSelectedBlockValidPos_v1(Vec2 pointer);
     bool mergeSelectedBlock(Block* touched);
     void checkAndMovesEffectedBlocksForSelectedBlock(Cell home);
@@ -264,6 +266,8 @@ private:
     Task inputFailSafe;
     PowerUpType activePowerUpType = PowerUpType::None;
     std::optional<HeldBlock> held;
+    /// Where the held block last saw the pointer, in the units of the blocks container.
+    Vec2 mousePos;
     /// The block was let go over a merging column, and hovers there until the cascade ends.
     bool isMouseUpPending = false;
     /// Runs while a dropped block, in the grid already, still keeps the next one from being picked up.

@@ -32,7 +32,7 @@ void HeldBlock::setSelectedBlockPosForRect(Vec2 pointer) {
         return;
     const Vec2 centre = geometry->centreOf(*tile);
     for (const Vec2 point : {Vec2{centre.x, pointer.y}, Vec2{pointer.x, centre.y}})
-        if (geometry->borderRect().contains(point))
+        if (isOnBoard(point))
             return view->setPosition(point);
 }
 

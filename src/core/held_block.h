@@ -26,6 +26,7 @@ public:
     /// Makes the present position the one that the next slide falls back on.
     void rememberPosition();
 
+    bool isOnBoard(Vec2 point) const { return geometry->isOnBoard(point, reach); }
     std::optional<Cell> getNearestBoardTile() const;
     /// The nearest of the blocks that this one touches, or null.
     Block* getNearestBlock() const;

@@ -11,14 +11,13 @@ namespace zentiq {
 namespace {
 
 constexpr double cycleEndDelay = 0.15;
-constexpr int lowestCrownedExp = 9;
 constexpr int noNextGoal = -1;
 // With fewer free cells than these the board warns, first to the eye and then to the ear.
 constexpr int outlineBelowFreeCells = 5;
 constexpr int alertBelowFreeCells = 2;
 
 void checkAndShowStarsOnMaxBlock(Block& block, int maxBlockExp) {
-    const bool crowned = block.ValueExp >= maxBlockExp && maxBlockExp >= lowestCrownedExp;
+    const bool crowned = block.ValueExp >= maxBlockExp && maxBlockExp >= Block::lowestCrownedExp;
     block.setCrown(crowned);
     if (crowned)
         block.setupStarsOnMergeComp();

@@ -126,7 +126,7 @@ bool GameCore::recoverFromBadSave(const std::string& failure, int savedMaxExp) {
     // The lost game was the player's best, so its highest block was their highest ever.
     if (profile().score == profile().maxScore) {
         const bool started = !startAround(profile().maxExp);
-        logLoadEvent(started ? "GEL_2_1" : "GEL_2_2", {"MB"}, started ? maxBlockExp_ : savedMaxExp);
+        logLoadEvent(started ? "GEL_2_1" : "GEL_2_2", {"MB"}, savedMaxExp);
         return started;
     }
 

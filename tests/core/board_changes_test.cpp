@@ -72,6 +72,19 @@ TEST_F(BoardPowerUpTest, HammerLiftsAGameOverAndBackingOutDoesNot) {
     EXPECT_FALSE(gameCore().gameOver());
 }
 
+TEST_F(BoardPowerUpTest, BoardClosesUpAMomentAfterABomb) {
+    deal({{1, 2, 3, 1}, {8, 9, 8}});
+    gameCore().onPowerUpBombClick();
+    for (const int row : {1, 2})
+        gameCore().returnBlockToPool(blockAt({row, 0}));
+    gameCore().onPowerUpBombClosed(true);
+    wait(0.15);
+    EXPECT_TRUE(gameCore().blockMatrix().hasHole(0));
+    settle();
+    EXPECT_EQ(columns(), (Columns{{2}, {8, 9, 8}}));
+    EXPECT_EQ(hud.reports, (Reports{"bomb", "merged 1 to 2"}));
+}
+
 TEST_F(BoardPowerUpTest, Block2xRaisesNoMilestoneAndLeavesTheWindow) {
     deal({{10}, {8, 9, 8}}, 10);
     gameCore().onPowerUpBlock2xClick();

@@ -99,6 +99,21 @@ TEST_F(SavedGameTest, BlockedBoardEndsOnceAndQuittingDeletesIt) {
     EXPECT_EQ(profile().savedGame, "");
 }
 
+TEST_F(SavedGameTest, FailuresAroundAGoodSaveAreReportedAndCostNothing) {
+    struct BrokenHud : BoardHud {
+        void onMaxBlockExpUpdate(int) override { throw std::runtime_error("broken"); }
+        double takePlayTimeCounter() override { throw std::runtime_error("broken"); }
+    } broken;
+    companions.hud = &broken;
+    deal({{8, 9, 8}});
+    EXPECT_EQ(columns(), (Columns{{8, 9, 8}}));
+    EXPECT_EQ(events("GEL_1").at(0).params, Json::object({{"REB", 9}, {"MB", 9}, {"BS", "8x5"}, {"WS", 6}}));
+
+    gameCore().saveGame(false);
+    EXPECT_EQ(savedColumns(), (Columns{{8, 9, 8}}));
+    EXPECT_EQ(events("GES_M").at(0).params, Json::object({{"BS", "8x5"}}));
+}
+
 TEST_F(SavedGameTest, DamagedSavesAreReplaced) {
     const auto record = [](int cells, const char* first, int winMin, int highest) {
         return fmt::format(R"({{"blocksList":[{},{}],"winMin":{},"winMax":6,"maxBlockExp":{},"time":0}})", first,

@@ -45,6 +45,16 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
          {{0, 0}, {5, 0}, {5, 7}},
          {{}, {}, {}, {8, 9, 8}, {2}},
          4},
+        {"just below the tiles the block still follows along its row",
+         {{1}, {}, {}, {1}, {8, 9, 8}},
+         {{0, 0}, {-0.56f, 0}, {-0.56f, 3}},
+         {{}, {}, {}, {2}, {8, 9, 8}},
+         4},
+        {"just above the tiles the block can still be dropped",
+         {{1}, {}, {8, 9, 8}, {1}},
+         {{0, 0}, {7.56f, 0}, {7.56f, 3}},
+         {{}, {}, {8, 9, 8}, {2}},
+         4},
         {"a boxed-in block stays", {{1, 2}, {8, 9, 8}}, {{0, 0}, {4, 0}, {4, 3}}, {{1, 2}, {8, 9, 8}}, 0},
         {"a boxed-in block is drawn into an equal neighbour",
          {{1, 8}, {1, 8, 9}},
@@ -100,6 +110,24 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
         EXPECT_EQ(hud.score, each.score);
         EXPECT_NO_THROW(BoardAudit().checkAtRest());
     }
+}
+
+TEST_F(TurnTest, FlickOfOneFrameEndsLikeASlowDrag) {
+    for (const BoardPoint end : {BoardPoint{0, 4}, BoardPoint{0, 7}}) {
+        deal({{8, 9, 8}, {1}, {}, {}, {1}});
+        pointer.press({0, 1});
+        pointer.move(end, 1);
+        pointer.release();
+        settle();
+        EXPECT_EQ(columns(), (Columns{{8, 9, 8}, {}, {}, {}, {2}})) << end.col;
+    }
+}
+
+TEST_F(TurnTest, ColumnThatClosesAtTheDropBringsNoSecondRow) {
+    deal({{8, 9, 8}});
+    gameCore().generateBoard({1, 0, 0, 0, 0, 2});
+    play({{0, 0}, {-1, 0}, {-1, 2}});
+    EXPECT_EQ(columns(), (Columns{{31, 2}, {32}, {33, 1}, {34}, {35}}));
 }
 
 TEST_F(TurnTest, ReleaseOverAMergingColumnWaitsForTheCascade) {

@@ -8,7 +8,6 @@
 namespace zentiq {
 namespace {
 
-constexpr int lowestCrownedExp = 9;
 // Half the gap to the next block, so that a press between two takes the nearer.
 constexpr float touchScale = 1.2f;
 

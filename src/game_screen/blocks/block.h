@@ -24,6 +24,8 @@ protected:
 /// The view of one block on the board. It knows nothing of the rules.
 class Block : public BlockFace {
 public:
+    static constexpr int lowestCrownedExp = 9;
+
     explicit Block(BlockHost& host);
 
     /// A block that only moves to another cell is not `newInit`, and keeps its crown.
@@ -64,13 +66,8 @@ public:
     /// -1 while it is not on the board.
     int row = -1;
     int col = -1;
-    /// Off, the board's overlap queries pass over it.
-    bool colliderEnabled = true;
     /// Off, presses are ignored; taps are not.
     bool mouseEventEnable = true;
-    /// It is the survivor of a running merge.
-    bool isAnimRunnning = false;
-    bool isFinalPos = true;
 
 protected:
     bool contains(Vec2 local) const override;
