@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "core/game_core.h"
 #include "drive/board_probe.h"
+#include "engine/scene/stage.h"
 #include "game_screen/hud/game_ui_manager.h"
 #include "support/play_test.h"
 
@@ -28,6 +29,16 @@ protected:
     static Board padded(Board exponents) {
         exponents.resize(board().size());
         return exponents;
+    }
+
+    /// For the pieces that the game itself never calls.
+    template <class T>
+    static T& findInScene() {
+        T* found = nullptr;
+        stage().canvas().visit([&](Node& node) { found = found ? found : dynamic_cast<T*>(&node); });
+        if (!found)
+            throw std::runtime_error("no such node in the scene");
+        return *found;
     }
 
     void tapCell(Cell cell) {

@@ -22,13 +22,14 @@ constexpr double squashSeconds = 1.8;
 constexpr double flipDelay = 2;
 constexpr double flipFrameTime = frames(2);
 constexpr double downAnimDelay = 3;
+constexpr double repeatDelay = 3;
 constexpr double highlightInterval = 3;
 
 } // namespace
 
 BlockDoubleUpController::BlockDoubleUpController() {
     cube = &make<OfferCube>();
-    setHandler("onBtnDoubleUpOfferClick", [this] { onBtnVideoAdClick(); });
+    setHandler("onBtnVideoAdClick", [this] { onBtnVideoAdClick(); });
     setActive(false);
 }
 
@@ -48,6 +49,7 @@ void BlockDoubleUpController::showDoubleUpOffer(Block& block, int nextExp) {
     if (active())
         return;
     setActive(true);
+    animCount = 0;
     targetBlock = &block;
     setSize(block.size());
     setPosition(block.position());
@@ -80,7 +82,10 @@ Routine BlockDoubleUpController::showTheDouble() {
         co_await seconds(flipFrameTime);
     }
     cube->standUpright();
-    startCountdown();
+    if (++animCount < repeatLimit)
+        steps.after(repeatDelay, [this] { steps.start(showTheDouble()); });
+    else
+        startCountdown();
 }
 
 void BlockDoubleUpController::startCountdown() {

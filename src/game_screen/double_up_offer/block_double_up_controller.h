@@ -27,6 +27,9 @@ public:
     void onBocksMove(const Block& block);
     void onBlockPlaced() { bringToFront(); }
 
+    /// How often the block tips up before the countdown begins.
+    int repeatLimit = 1;
+
 private:
     void onBtnVideoAdClick();
     void BlockDoubleUpSreenPop(bool isDouble);
@@ -39,6 +42,7 @@ private:
     /// Outlasts the offer, for the dialog's answer.
     Block* targetBlock = nullptr;
     DoubleUpOffer duOffer;
+    int animCount = 0;
     bool initDone = false;
     /// Owns the timed steps of one offer.
     Owner steps;

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/screens/screen.h"
+#include "app/ui/kit/celebration.h"
 #include "game_screen/blocks/block_dummy.h"
 #include "game_screen/double_up_offer/block_double_up_controller.h"
 #include "game_screen/double_up_offer/block_double_up_sreen_data.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr float stageHeight = 420;
 constexpr float currentSide = 200;
 constexpr float nextSide = 290;
-constexpr float raysSide = 520;
-constexpr float arrowSide = 110;
-constexpr double spinSeconds = 10;
+constexpr float haloSide = 540;
+constexpr float arrowWidth = 120;
 
 void endOfferOnBoard() {
     if (auto* offer = BlockDoubleUpController::tryInstance())
@@ -28,12 +28,12 @@ void endOfferOnBoard() {
 class BlockDoubleUpSreen : public Screen<BlockDoubleUpSreenData> {
 public:
     BlockDoubleUpSreen() {
-        add(ui::dialog(closable("DOUBLE UP"))
+        add(ui::make<RibbonDialog>(closable("DOUBLE UP!"))
                 .with(ui::row(Gap::medium)
                           .height(stageHeight)
                           .with(ui::make<BlockDummy>().as(currentBlock).size(currentSide),
-                                ui::symbol("double_arrow", arrowSide).color(palette::gold),
-                                ui::stack().with(ui::rays(raysSide).as(spinnerImageRect),
+                                ui::image(celebrationArt::arrow).width(arrowWidth),
+                                ui::stack().with(ui::make<Halo>(haloSide).as(halo),
                                                  ui::make<BlockDummy>().as(nextBlock).size(nextSide))),
                       ui::row(Gap::medium)
                           .fillWidth()
@@ -56,7 +56,7 @@ private:
         currentBlock->Set(data.currentBlockExp);
         nextBlock->Set(std::min(data.currentBlockExp + 1, Constants::infinityExp));
         coinsButton->setText(std::to_string(data.doubleUpCost));
-        spin(*spinnerImageRect, spinSeconds);
+        halo->shine();
     }
 
     void onBtnCurrencyUseClick() {
@@ -83,7 +83,7 @@ private:
 
     BlockDummy* currentBlock = nullptr;
     BlockDummy* nextBlock = nullptr;
-    Node* spinnerImageRect = nullptr;
+    Halo* halo = nullptr;
     ExButton* coinsButton = nullptr;
 };
 

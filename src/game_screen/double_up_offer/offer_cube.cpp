@@ -29,6 +29,11 @@ constexpr float topObjScale = 0.01875f;
 
 /// The doubled value comes into view in this frame.
 constexpr int firstUndersideFrame = 3;
+// Where it starts, and what each further frame adds.
+constexpr float nextTextScale = 0.05f;
+constexpr float nextTextScaleStep = 0.033f;
+constexpr float nextTextY = -76.425f;
+constexpr float nextTextYStep = 1.5f;
 
 constexpr int glintFrames = 20;
 constexpr float glintSide = 120;
@@ -86,8 +91,8 @@ void OfferCube::standUpright() {
 void OfferCube::showFlipFrame(int frame) {
     tipTop(frame + 1);
     const auto risen = static_cast<float>(frame - firstUndersideFrame);
-    nextBlockText->setScale({1, risen < 0 ? 0 : 0.05f + 0.033f * risen});
-    nextBlockText->setY(risen <= 0 ? -76.5f : -76.425f + 1.5f * risen);
+    nextBlockText->setScale({1, risen < 0 ? 0 : nextTextScale + nextTextScaleStep * risen});
+    nextBlockText->setY(nextTextY + nextTextYStep * std::max(risen, 0.0f));
     underside->setHeight(undersideHeight * static_cast<float>(frame) / (flipFrames - 1));
 }
 

@@ -18,6 +18,10 @@ constexpr float handSide = 200;
 constexpr Vec2 fingertip{-25, 90};
 constexpr Vec2 handStart{330, -520};
 
+constexpr float pressedScale = 0.85f;
+constexpr float toolTilt = -25;
+constexpr float doubledScale = 1.5f;
+
 constexpr double reachSeconds = 0.7;
 constexpr double pressSeconds = 0.15;
 constexpr double toolSeconds = 0.6;
@@ -72,7 +76,7 @@ Routine DemoClip::loop() {
             .move(centreOf(target) - fingertip, reachSeconds)
             .ease(ease::outCubic)
             .then()
-            .scale(0.85f, pressSeconds)
+            .scale(pressedScale, pressSeconds)
             .pingPong()
             .then()
             .move(handStart, reachSeconds)
@@ -83,7 +87,7 @@ Routine DemoClip::loop() {
             .scale(1, toolSeconds / 2)
             .ease(ease::outBack)
             .then()
-            .rotate(-25, toolSeconds / 2)
+            .rotate(toolTilt, toolSeconds / 2)
             .ease(ease::inBack);
         co_await seconds(toolSeconds);
 
@@ -98,7 +102,7 @@ void DemoClip::showResult() {
         BlockDummy& block = blockAt(target);
         block.Set(block.ValueExp + 1);
         block.bringToFront();
-        block.tween().scale(1.5f, resultSeconds).ease(ease::outQuad).pingPong();
+        block.tween().scale(doubledScale, resultSeconds).ease(ease::outQuad).pingPong();
         return;
     }
 

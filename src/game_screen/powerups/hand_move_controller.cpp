@@ -2,12 +2,14 @@
 
 #include "app/ui/art.h"
 #include "engine/widgets/builders.h"
+#include "game_screen/effects/effect_art.h"
 
 namespace zentiq {
 namespace {
 
 // Puts the fingertip on the node's origin.
 constexpr Vec2 pictureOffset{32, -116};
+constexpr float circleSide = 260;
 constexpr double pauseSeconds = 1;
 constexpr double moveSeconds = 0.8;
 constexpr double pressSeconds = 0.6;
@@ -17,7 +19,9 @@ constexpr Vec2 pressedTilt{20, 0};
 } // namespace
 
 HandMoveController::HandMoveController() {
-    add(ui::stack().as(hand).floating().hidden().with(ui::image(art::hand).at(pictureOffset.x, pictureOffset.y)));
+    add(ui::stack().as(hand).floating().hidden().with(
+        ui::image(art::ring).as(circle).size(circleSide).floating().hidden(),
+        ui::image(art::hand).at(pictureOffset.x, pictureOffset.y)));
 }
 
 void HandMoveController::showHand() {
@@ -27,8 +31,10 @@ void HandMoveController::showHand() {
 
 void HandMoveController::hideHand() {
     cancelTasks();
-    hand->cancelTweens();
-    hand->setActive(false);
+    for (Node* part : {hand, circle}) {
+        part->cancelTweens();
+        part->setActive(false);
+    }
 }
 
 Routine HandMoveController::pressTarget() {
@@ -42,16 +48,18 @@ Routine HandMoveController::pressTarget() {
 
         hand->setActive(true);
         hand->setScale(1);
-        hand->tween()
-            .moveWorld(targetObject->worldPosition(), moveSeconds)
-            .then()
-            .scale(pressedScale, pressSeconds)
-            .tilt(pressedTilt, pressSeconds)
-            .then()
-            .scale(1, pressSeconds);
+        hand->tween().moveWorld(targetObject->worldPosition(), moveSeconds).then([this] { press(); });
         co_await seconds(moveSeconds + pressSeconds);
     }
     hand->setActive(false);
+}
+
+void HandMoveController::press() {
+    hand->tween().scale(pressedScale, pressSeconds).tilt(pressedTilt, pressSeconds).then().scale(1, pressSeconds);
+    circle->setActive(true);
+    circle->setScale(0);
+    circle->setAlpha(1);
+    circle->tween().scale(1, pressSeconds).ease(ease::outQuad).alpha(0, pressSeconds).ease(ease::inQuad);
 }
 
 } // namespace zentiq

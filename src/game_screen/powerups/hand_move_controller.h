@@ -18,8 +18,11 @@ public:
 
 private:
     Routine pressTarget();
+    void press();
 
     Node* hand = nullptr;
+    /// Spreads from under the fingertip at each press.
+    Node* circle = nullptr;
     int noOfAnim = 2;
 };
 

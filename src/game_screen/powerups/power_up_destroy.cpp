@@ -20,6 +20,8 @@ constexpr float restAngle = -45;
 constexpr Vec2 flashPosition{68, -74};
 constexpr float flashSide = 110;
 
+constexpr float windUpAngle = 10;
+constexpr float blowAngle = -55;
 constexpr double idleDelay = 1;
 constexpr double windUpSeconds = 0.15;
 constexpr double blowSeconds = 0.2;
@@ -70,12 +72,12 @@ void PowerUpDestroy::showHammerDemo() {
 Tween PowerUpDestroy::strike(double startDelay, std::function<void()> atBottom) {
     return hammer->tween()
         .delay(startDelay)
-        .rotateBy(10, windUpSeconds)
+        .rotateBy(windUpAngle, windUpSeconds)
         .then()
-        .rotateBy(-55, blowSeconds)
+        .rotateBy(blowAngle, blowSeconds)
         .ease(ease::inQuart)
         .then(std::move(atBottom))
-        .rotateBy(45, recoilSeconds);
+        .rotateBy(-(windUpAngle + blowAngle), recoilSeconds);
 }
 
 void PowerUpDestroy::runHammerStrikeAnim() {

@@ -1,17 +1,19 @@
 #include "app/app_manager.h"
 #include "app/codes.h"
 #include "app/globals.h"
-#include "app/records/rewards.h"
-#include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screen.h"
 #include "app/ui/help/help_screen_data.h"
+#include "app/ui/kit/celebration.h"
+#include "app/ui/kit/purse.h"
 #include "app/ui/sound_controller.h"
 #include "game_screen/hud/game_ui_manager.h"
 #include "game_screen/powerups/hand_move_controller.h"
 #include "game_screen/powerups/power_up_destroy_dialog_data.h"
 #include "game_screen/powerups/power_up_looks.h"
+#include "game_screen/widgets/power_up_popup_anim.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/video_ad_data.h"
+#include "rewards/offers.h"
 #include "rewards/shop/shop_data.h"
 
 namespace zentiq {
@@ -30,22 +32,16 @@ constexpr std::array offers{
     Offer{PowerUpTypes::SHUFFLE, "onBtnPowerupShuffle", looks::shuffle},
 };
 
-constexpr int usualVideoReward = 100;
-
 constexpr float tileWidth = 400;
 /// With more than one row of tiles, the pictures are smaller.
 constexpr int tilesPerRow = 2;
 constexpr float largePicture = 230;
 constexpr float smallPicture = 150;
 constexpr float priceHeight = 104;
-constexpr float counterWidth = 340;
-constexpr float plusSide = 84;
+constexpr float glowInPictures = 1.6f;
+constexpr float hintSide = 900;
 constexpr PanelStyle priceStyle{.color = palette::green, .radius = Metrics::cardRadius, .sheen = 0.2f, .lip = 10};
 
-constexpr float startScale = 0.6f;
-constexpr double contentSeconds = 0.264;
-constexpr double growDelay = 0.056;
-constexpr double growSeconds = 0.464;
 constexpr double fadeDelay = 0.06;
 
 /// The out-of-moves offer. It only reports a choice: the power-up is paid for when it has been used.
@@ -60,15 +56,16 @@ public:
                       ui::button("FREE", ButtonColor::Amber, art::video)
                           .as(videoBtn)
                           .fillWidth()
-                          .with(ui::diamonds(ui::label("", videoStyle()).as(videoAdRewardText)))
+                          .with(ui::diamonds(ui::label(videoRewardLabel(), outlinedOn(palette::amber))))
                           .onClick("onBtnVideoAdClick", [this] { onBtnVideoAdClick(); }),
-                      ui::textButton("No, thanks").onClick("onBtnDeclineClick", [this] { OnBtnBack(); }),
+                      ui::textButton("No thanks")
+                          .margin({.top = -Gap::small, .bottom = -Gap::medium})
+                          .onClick("OnBtnBack", [this] { OnBtnBack(); }),
                       ui::make<HandMoveController>().as(handAnimController).floating(Align::BottomRight)));
     }
 
     void OnBtnBack() override {
-        playClick();
-        handAnimController->hideHand();
+        acknowledgePress();
         pop(PowerUpTypes::Non);
     }
 
@@ -76,21 +73,12 @@ private:
     static TextStyle outlinedOn(Color face) {
         return style::button.outlined(style::button.outline, face.darker(0.52f));
     }
-    static TextStyle videoStyle() { return outlinedOn(palette::amber); }
 
     Build<Node> topRow() {
-        auto counter = ui::counter(art::diamond).width(counterWidth);
-        userDiaText = &counter->label();
         return ui::row().fillWidth().with(
-            ui::tappable()
-                .row(Gap::tiny)
-                .with(std::move(counter), ui::panel({.color = palette::green, .radius = PanelStyle::round, .lip = 6})
-                                              .size(plusSide)
-                                              .with(ui::symbol("add")))
-                .onClick("onBtnShopOpen", [this] { onBtnShopOpen(); }),
-            ui::spacer(), ui::iconButton(Sprite::icon("help_outline"), ButtonColor::Blue).onClick("onBtnHelpClick", [] {
-                playClick();
-                pushScreen(ScreenType::PowerupsHelpScreen, PowerupsHelpScreenData{});
+            ui::make<Purse>().as(purse).onClick("onBtnShopOpen", [this] { onBtnShopOpen(); }), ui::spacer(),
+            ui::iconButton(Sprite::icon("help_outline"), ButtonColor::Blue).onClick("onBtnHelpClick", [this] {
+                onBtnHelpClick();
             }));
     }
 
@@ -101,7 +89,7 @@ private:
             .with(ui::card()
                       .column(Gap::small)
                       .padding({Gap::medium, Gap::medium, Gap::medium, Gap::medium + Gap::tiny})
-                      .with(ui::stack().with(ui::glow(pictureSide * 1.6f, offer.look.accent),
+                      .with(ui::stack().with(ui::glow(pictureSide * glowInPictures, offer.look.accent),
                                              ui::image(offer.look.icon).size(pictureSide)),
                             ui::label(offer.look.title, style::heading),
                             ui::panel(priceStyle)
@@ -115,10 +103,10 @@ private:
     void open() override {
         sounds().playOMMSfx();
         enablePowerUpButtons();
-        const auto reward = app().getReward(RewardTypes::VIDEOAD);
-        videoAdRewardText->setText(fmt::format("+{}", reward ? reward->hints : usualVideoReward));
         showBalance();
-        enter();
+        showAtOnce();
+        unfold(*dialogRect);
+        fadeIn(dialogRect->content(), fadeDelay);
     }
 
     void enablePowerUpButtons() {
@@ -129,23 +117,18 @@ private:
             if (isOn(offer))
                 tiles->add(tile(offer, count > tilesPerRow ? smallPicture : largePicture));
         if (count > 0)
-            handAnimController->targetObject = tiles->children().front().get();
+            aimHintsAt(*tiles->children().front());
     }
 
-    void enter() {
-        Node& dialogUiRect = dialogRect->content();
-        dialogUiRect.setScale(0);
-        dialogUiRect.setAlpha(0);
-        dialogRect->setScale(startScale);
-        showAtOnce();
-        dialogUiRect.tween().scale(1, contentSeconds);
-        dialogUiRect.tween().delay(fadeDelay).alpha(1, contentSeconds);
-        dialogRect->tween().delay(growDelay).scale(dialogScale(), growSeconds).ease(ease::outBack);
+    /// The hand and the pulse stay hidden until they are started.
+    void aimHintsAt(Node& tile) {
+        handAnimController->targetObject = &tile;
+        tile.add(ui::make<PowerUpPopupAnim>(art::glow).named("powerupHint").size(hintSide).floating());
     }
 
     void showBalance() {
-        userDiaText->setText(std::to_string(profile().stars));
-        videoBtn->setActive(AdsManager::instance().isRewardedVideoAvailable());
+        purse->label().setText(std::to_string(profile().stars));
+        videoBtn->setActive(ads().isRewardedVideoAvailable());
     }
 
     void refresh() {
@@ -162,22 +145,30 @@ private:
             onBtnShopOpen();
     }
 
-    void onBtnShopOpen() {
+    void acknowledgePress() {
         playClick();
+        handAnimController->hideHand();
+    }
+
+    void onBtnHelpClick() {
+        acknowledgePress();
+        pushScreen(ScreenType::PowerupsHelpScreen, PowerupsHelpScreenData{});
+    }
+
+    void onBtnShopOpen() {
+        acknowledgePress();
         pushScreen(ScreenType::ShopManager, ShopData{.onPop = {this, &PowerUpDestroyDialog::refresh}});
     }
 
     void onBtnVideoAdClick() {
-        playClick();
+        acknowledgePress();
         pushScreen(ScreenType::VideoAd, VideoAdData{.onPop = {this, &PowerUpDestroyDialog::onVideoAdPop},
                                                     .adPlacement = AdPlacements::OnGameOverPU});
     }
 
     void onVideoAdPop(bool earned) {
-        if (const auto reward = earned ? app().giveReward(RewardTypes::VIDEOAD) : std::nullopt)
-            pushScreen(
-                ScreenType::InfoDialog,
-                InfoData{.title = "REWARD", .infoText = reward->msg, .onPop = {this, &PowerUpDestroyDialog::refresh}});
+        if (earned)
+            giveVideoReward({this, &PowerUpDestroyDialog::refresh});
     }
 
     void pop(int type) {
@@ -186,10 +177,9 @@ private:
     }
 
     Dialog* dialogRect = nullptr;
-    Label* userDiaText = nullptr;
+    Purse* purse = nullptr;
     Node* tiles = nullptr;
     Node* videoBtn = nullptr;
-    Label* videoAdRewardText = nullptr;
     HandMoveController* handAnimController = nullptr;
 };
 

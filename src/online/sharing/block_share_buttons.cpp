@@ -53,7 +53,8 @@ void BlockShareButtons::setBlock(int exp, std::string name) {
 
 void BlockShareButtons::slideIn(double delay, double seconds) {
     setInteractive(false);
-    fadeIn(*this, delay, seconds).then([this] { setInteractive(true); });
+    after(delay, [this] { setInteractive(true); });
+    fadeIn(*this, delay, seconds);
     for (Node* button : {btnFBShare, btnShare}) {
         button->setX(hiddenX);
         button->tween().delay(delay).moveX(shownX, seconds);

@@ -75,10 +75,9 @@ private:
             fadeIn(*part, textsDelay);
         fadeIn(*btnVideo, videoDelay, videoFadeSeconds);
 
-        for (Button* wayOut : std::initializer_list<Button*>{thanksBtn, dialog->closeButton()}) {
-            wayOut->setInteractable(false);
-            fadeIn(*wayOut, waysOutDelay).then([wayOut] { wayOut->setInteractable(true); });
-        }
+        fadeIn(*dialog->closeButton(), waysOutDelay);
+        thanksBtn->setInteractable(false);
+        fadeIn(*thanksBtn, waysOutDelay).then([this] { thanksBtn->setInteractable(true); });
     }
 
     int requiredCoins() const { return data.milestoneObj.duCost / (data.isMaxDU ? 1 : 2); }

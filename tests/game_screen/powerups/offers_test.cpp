@@ -4,6 +4,7 @@
 #include "app/screens/navigation.h"
 #include "app/storage/database_manager.h"
 #include "game_screen/double_up_offer/block_double_up_controller.h"
+#include "game_screen/powerups/hand_move_controller.h"
 #include "game_screen/powerups/power_up_destroy_dialog_data.h"
 #include "support/power_up_fixture.h"
 
@@ -64,9 +65,23 @@ TEST_F(OutOfMovesOffer, APriceOutOfReachLeadsToTheShopUntilAVideoHasPaidForIt) {
     EXPECT_THAT(answers, ElementsAre(PowerUpTypes::HAMMER));
 }
 
+TEST_F(OutOfMovesOffer, TheHintHandPressesTheFirstPowerUpUntilAButtonIsPressed) {
+    open();
+    auto& hint = findInScene<HandMoveController>();
+    const Node& hand = *hint.children().front();
+    hint.showHand();
+    wait(2.1);
+    EXPECT_TRUE(hand.active());
+    EXPECT_LT(distance(hand.worldPosition(), inspect::button("onBtnPowerupDestroy").worldPosition()), 1);
+    tap("onBtnHelpClick");
+    wait(2);
+    EXPECT_FALSE(hand.active());
+}
+
 class BoardOffer : public PowerUpFixture {
 protected:
-    static constexpr auto overlay = "onBtnDoubleUpOfferClick";
+    /// The HUD has a button of the same name, but the board comes first.
+    static constexpr auto overlay = "onBtnVideoAdClick";
     /// The 32 between two 64s.
     static constexpr Cell target{0, 3};
 
@@ -85,7 +100,7 @@ protected:
         profile().exp = 7;
         skip(2);
         offer().checkForDoubleUpOffer();
-        ASSERT_TRUE(canTap(overlay));
+        ASSERT_EQ(&inspect::button(overlay), &offer());
         ASSERT_EQ(targetBlock().bgImage->color().a, 0);
     }
 };
@@ -114,7 +129,7 @@ TEST_F(BoardOffer, OutlivesADeclinedDialogAndEndsWithItsCountdownOrItsBlock) {
     back();
     back();
     wait(15);
-    EXPECT_TRUE(canTap(overlay));
+    EXPECT_TRUE(offer().active());
     wait(2);
     EXPECT_FALSE(offer().active());
     EXPECT_EQ(targetBlock().bgImage->color().a, 1);
@@ -127,6 +142,15 @@ TEST_F(BoardOffer, OutlivesADeclinedDialogAndEndsWithItsCountdownOrItsBlock) {
     EXPECT_FALSE(offer().active());
     EXPECT_EQ(targetBlock().bgImage->color().a, 1);
     EXPECT_EQ(targetBlock().ValueExp, 5);
+}
+
+TEST_F(BoardOffer, EachFurtherFlipPutsTheCountdownOff) {
+    offer().repeatLimit = 2;
+    show();
+    wait(28);
+    EXPECT_TRUE(offer().active());
+    wait(5);
+    EXPECT_FALSE(offer().active());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "core/board_view.h"
 #include "drive/board_probe.h"
+#include "game_screen/powerups/power_up_destroy.h"
 #include "support/power_up_fixture.h"
 
 namespace zentiq {
@@ -211,6 +212,19 @@ TEST_F(PowerUps, TheDemoShowsOnTheFirstTwoOpeningsOnly) {
         }
         EXPECT_EQ(prefs().getInt(key, 0), 2);
     }
+}
+
+TEST_F(PowerUps, TheHammersDemoShowsOnceWhenAskedFor) {
+    for (const bool shown : {true, false}) {
+        open(hammer);
+        findInScene<PowerUpDestroy>().showHammerDemo();
+        wait(1);
+        EXPECT_EQ(canTap("onBtnCloseHammerVideo"), shown);
+        if (shown)
+            tap("onBtnCloseHammerVideo");
+        tap("onBtnBack");
+    }
+    EXPECT_EQ(prefs().getInt("HammerDemoVideo", 0), 100);
 }
 
 } // namespace
