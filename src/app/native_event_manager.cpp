@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/globals.h"
+#include "app/scene_names.h"
 #include "engine/scene/stage.h"
 #include "online/ads/ads_manager.h"
 #include "platform/lifecycle.h"
@@ -26,7 +27,7 @@ void returnFromBackground() {
 }
 
 void unlessLaunching(void (*step)()) {
-    if (stage().sceneName() == "Splash")
+    if (stage().sceneName() == SceneNames::splash)
         return;
     try {
         step();

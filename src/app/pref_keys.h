@@ -18,6 +18,7 @@ inline constexpr auto PrivacyDone = "PrivacyDone";
 inline constexpr auto CCPA = "CCPA";
 inline constexpr auto isDataRemoved = "isDataRemoved";
 
+inline constexpr auto FBRewardReceived = "FBRewardReceived";
 inline constexpr auto RewardShareDone = "RewardShareDone";
 inline constexpr auto dailyQuestDt = "dailyQuestDt";
 inline constexpr auto dailyQuestDataKey = "dailyQuestDataKey";

@@ -10,6 +10,8 @@
 
 namespace zentiq::platform {
 
+inline constexpr auto preferencesFile = "preferences.sqlite";
+
 /// The game's persistent data folder. A name is relative to it ("Images/42.jpg"), or is a result of `path`.
 class Files : public engine::Instance<Files> {
 public:
@@ -35,8 +37,10 @@ public:
     virtual void createFolder(std::string_view name) = 0;
     /// Removes a file, or a folder with all it holds.
     virtual void remove(std::string_view name) = 0;
-    /// Moves a damaged file (and a database's journals) to an unused name and tells the player so.
+    /// Moves a damaged file (and a database's journals) to an unused name, and says so in the log.
     virtual void keepAside(std::string_view name) = 0;
+    /// Whether that has happened to `name` during this run.
+    virtual bool wasKeptAside(std::string_view name) const = 0;
 };
 
 /// The one way for an id from outside into a file name, path or address: `prefix + id + suffix`, or nothing unless

@@ -14,8 +14,6 @@
 namespace zentiq::platform {
 namespace {
 
-constexpr auto preferenceFile = "preferences.sqlite";
-
 /// While this lives, no file can be written to.
 class FullDisk {
 public:
@@ -96,12 +94,12 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
         prefs().setInt("stars", 5);
         std::string damaged;
         restart([&, intact = intactBytes] {
-            damaged = readWholeFile(folder / preferenceFile).value();
+            damaged = readWholeFile(folder / preferencesFile).value();
             std::fill(damaged.begin() + intact, damaged.end(), 'x');
-            replaceFile(folder / preferenceFile, damaged);
+            replaceFile(folder / preferencesFile, damaged);
         });
         EXPECT_FALSE(prefs().has("stars"));
-        EXPECT_TRUE(Files::instance().read(std::string(preferenceFile) + keptAs) == damaged);
+        EXPECT_TRUE(Files::instance().read(std::string(preferencesFile) + keptAs) == damaged);
     }
     prefs().setInt("stars", 6);
     restart();

@@ -4,6 +4,7 @@
 #include "app/codes.h"
 #include "app/constants.h"
 #include "app/globals.h"
+#include "app/launch/damage_recovery.h"
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/screens/dialogs/dialog_data.h"
@@ -25,10 +26,11 @@ namespace {
 constexpr double countryCheckInterval = 0.3;
 constexpr int mostCountryChecks = 13;
 constexpr float panelStartX = 1600;
+constexpr double panelSeconds = 1;
 constexpr Ease panelEase = ease::outElastic.withOvershoot(0.1f).withPeriod(0.5f);
 
 bool isCountryKnown() {
-    return profile().country != "UnKnown";
+    return profile().country != Constants::UnknownCountry;
 }
 
 void checkForForcedUpdate() {
@@ -73,6 +75,7 @@ void SplashScript::onStart() {
         return demandUpdate();
 
     app().appStartUp({this, appStartUpDoneDelegate});
+    DamageRecovery::takeStock();
     uiGlobals().isDeveloperUser = app().isDeveloper();
     start(waitForCountry());
 }
@@ -85,7 +88,7 @@ void SplashScript::demandUpdate() {
             .at(panelStartX, 0)
             .with(ui::image(art::rocket), ui::paragraph(globals().NewAppVersion.value().msgText),
                   ui::button("Update", ButtonColor::Green).fillWidth().onClick("onBtnUpdateClick", onBtnUpdateClick)));
-    ForcedUpdatePanel->tween().moveX(0, 1).ease(panelEase);
+    ForcedUpdatePanel->tween().moveX(0, panelSeconds).ease(panelEase);
 }
 
 Routine SplashScript::waitForCountry() {

@@ -1,5 +1,6 @@
 #include "app/screens/screens_manager.h"
 
+#include "app/codes.h"
 #include "app/event_bus.h"
 #include "app/scene_names.h"
 #include "app/screens/blocking_screen.h"
@@ -15,6 +16,8 @@ constexpr auto blockingKey = "BlockingScreen";
 constexpr double unanimatedDelay = 0.3;
 constexpr double destroyDelay = 0.3;
 constexpr double dimSeconds = 0.2;
+constexpr float noticeExitY = 2000;
+constexpr double noticeExitSeconds = 0.6;
 
 void showBannerOutsideLaunch() {
     if (stage().sceneName() != SceneNames::splash)
@@ -36,13 +39,15 @@ void popScreen(ScreenType screen) {
 ScreensManager::ScreensManager() {
     setName("ScreensManager");
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill, .floating = true};
-    if (prefs().getInt(blockingKey, -100) > 0)
+    if (prefs().getInt(blockingKey, Status::NO) > 0)
         showGameBlockScreen();
     showBannerOutsideLaunch();
-    EventBusManager::subscribe(EvtType::OnBannerLoaded, {this, [this] {
-                                                             if (stack.empty())
-                                                                 showBannerOutsideLaunch();
-                                                         }});
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, {this, &ScreensManager::onBannerLoaded});
+}
+
+void ScreensManager::onBannerLoaded() {
+    if (stack.empty())
+        showBannerOutsideLaunch();
 }
 
 bool ScreensManager::isOpen(ScreenType screen) const {
@@ -151,12 +156,19 @@ bool ScreensManager::onBackKey() {
 }
 
 void ScreensManager::showGameBlockScreen() {
-    prefs().setInt(blockingKey, 100);
+    prefs().setInt(blockingKey, Status::YES);
     if (isBlocked())
         return;
     auto& block = make<BlockingScreen>();
     blockingObj = &block;
     block.showBlockScreen();
+}
+
+void ScreensManager::hideInGameNoti() {
+    parent()->visit([](Node& node) {
+        if (node.name() == "InGameNotification")
+            node.tween().moveY(noticeExitY, noticeExitSeconds).then([&node] { node.destroy(); });
+    });
 }
 
 } // namespace zentiq

@@ -33,6 +33,9 @@ public:
     void showGameBlockScreen();
     bool isBlocked() const { return blockingObj != nullptr; }
 
+    /// Slides the scene's in-game notification, if it has one, off the top and removes it.
+    void hideInGameNoti();
+
     bool onBackKey() override;
 
     /// While set, pushes, pops and the back key do nothing.
@@ -51,6 +54,7 @@ private:
     void bringOn(const Layer& layer);
     void takeOff(const Layer& layer);
     void updateScreensPosition();
+    void onBannerLoaded();
 
     std::map<ScreenType, Layer> layers;
     std::vector<ScreenType> stack;

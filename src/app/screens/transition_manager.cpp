@@ -10,11 +10,14 @@ constexpr double dialogTime = 0.5;
 constexpr double exitTime = 0.25;
 constexpr float overShoot = 0.15f;
 constexpr float period = 0.65f;
+constexpr float referenceWidth = 1080;
+constexpr float asideAtReferenceWidth = 1200;
+constexpr float asideOnNarrowDisplays = 1800;
 
 float offScreenXPos() {
-    const float widths = stage().displaySize().x / 1080;
+    const float widths = stage().displaySize().x / referenceWidth;
     // A small display in landscape is wider on the canvas than its pixels suggest.
-    return std::max(widths < 1 ? 1800 : widths * 1200, stage().canvasSize().x);
+    return std::max(widths < 1 ? asideOnNarrowDisplays : widths * asideAtReferenceWidth, stage().canvasSize().x);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ void makeScheduledCallsDue(Connection& db) {
 void forgetPlayerPreferences() {
     Utillites::loadSettings();
     std::vector<std::pair<const char*, int>> kept;
-    for (const char* key : {"FBRewardReceived", PrefKeys::RewardShareDone, PrefKeys::isReview, PrefKeys::TutorialState,
-                            PrefKeys::installVersion, PrefKeys::themeId})
+    for (const char* key : {PrefKeys::FBRewardReceived, PrefKeys::RewardShareDone, PrefKeys::isReview,
+                            PrefKeys::TutorialState, PrefKeys::installVersion, PrefKeys::themeId})
         kept.emplace_back(key, prefs().getInt(key));
     if (const int shareReward = prefs().getInt(UIGlobals::shareRewardKey); shareReward > 0)
         kept.emplace_back(UIGlobals::shareRewardKey, shareReward);

@@ -4,6 +4,7 @@
 #include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/records/record_json.h"
+#include "app/scene_names.h"
 #include "engine/scene/stage.h"
 #include "online/backend/push_user_data.h"
 
@@ -36,7 +37,7 @@ void AppManager::NotificationReceived(const std::string&, const std::string&, co
     globals().targetScene = stage().hasScene(data->targetScene) ? data->targetScene : "";
     globals().targetPanel = data->targetPanel;
     const auto& current = stage().sceneName();
-    if (current != "Splash" && current != "Game" && !globals().targetScene.empty())
+    if (current != SceneNames::splash && current != SceneNames::game && !globals().targetScene.empty())
         stage().loadScene(globals().targetScene);
 }
 

@@ -1,6 +1,7 @@
 #include "app/app_manager.h"
 #include "app/constants.h"
 #include "app/globals.h"
+#include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
 #include "engine/time/timeline.h"
 #include "online/analytics/analytics.h"
@@ -24,7 +25,7 @@ void abandonLogin() {
 }
 
 UserProfile takeOver(UserProfile cloudProfile) {
-    prefs().setInt("FBRewardReceived", Constants::FBRewardReceived);
+    prefs().setInt(PrefKeys::FBRewardReceived, Constants::FBRewardReceived);
     const auto& pushToken = globals().PushDeviceToken;
     cloudProfile.pushDeviceToken = pushToken.empty() ? OptionalText() : pushToken;
     SignInFlow::adopt(cloudProfile);

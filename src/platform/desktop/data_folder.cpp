@@ -109,7 +109,12 @@ void DataFolder::keepAside(std::string_view name) {
         std::error_code missing;
         fs::rename(damaged + suffix, kept + suffix, missing);
     }
+    keptAside.emplace_back(name);
     engine::log::always("{} is damaged: it was kept as {} and the game starts afresh", name, kept);
+}
+
+bool DataFolder::wasKeptAside(std::string_view name) const {
+    return std::ranges::find(keptAside, name) != keptAside.end();
 }
 
 } // namespace zentiq::platform

@@ -20,10 +20,12 @@ public:
     void createFolder(std::string_view name) override;
     void remove(std::string_view name) override;
     void keepAside(std::string_view name) override;
+    bool wasKeptAside(std::string_view name) const override;
 
 private:
     std::string root;
     OpenFile lock;
+    std::vector<std::string> keptAside;
 };
 
 } // namespace zentiq::platform

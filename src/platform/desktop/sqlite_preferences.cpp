@@ -9,8 +9,6 @@
 namespace zentiq::platform {
 namespace {
 
-constexpr auto fileName = "preferences.sqlite";
-
 SQLite::Database openDatabase(const std::string& path) {
     SQLite::Database database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     // With a write-ahead log a commit is one append, and never waits for the disk.
@@ -59,7 +57,7 @@ private:
 };
 
 SqlitePreferences::SqlitePreferences(Files& files) {
-    const std::string path = files.path(fileName);
+    const std::string path = files.path(preferencesFile);
     try {
         load(path);
     } catch (const SQLite::Exception& error) {
@@ -67,7 +65,7 @@ SqlitePreferences::SqlitePreferences(Files& files) {
             throw std::runtime_error(fmt::format("Cannot open {}: {}", path, error.what()));
         table.reset();
         values.clear();
-        files.keepAside(fileName);
+        files.keepAside(preferencesFile);
         load(path);
     }
 }

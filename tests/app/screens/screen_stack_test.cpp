@@ -1,6 +1,5 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screens_manager.h"
-#include "engine/scene/stage.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -93,17 +92,6 @@ TEST_F(ScreenStack, TheRemovalBlockComesBackAfterARestart) {
     EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnOk"));
     tap("onBtnOk");
     EXPECT_TRUE(application->quitRequested());
-}
-
-using Launch = PlayTest;
-
-TEST_F(Launch, OfflineTheSplashGivesUpOnTheCountryAfterThirteenChecks) {
-    setOnline(false);
-    application->launch();
-    wait(3.8);
-    EXPECT_EQ(stage().sceneName(), "Splash");
-    wait(0.15);
-    EXPECT_EQ(stage().sceneName(), "Home");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "app/ui/home/home_ui_manager.h"
 
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/event_bus.h"
 #include "app/features_types.h"
 #include "app/globals.h"
+#include "app/launch/damage_recovery.h"
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/screens/dialogs/dialog_data.h"
@@ -45,7 +47,7 @@ void reportUnreadableGame(const std::exception& error) {
 } // namespace
 
 void HomeUIManager::onStart() {
-    if (profile().abTest == "default")
+    if (profile().abTest == Constants::NoABTest)
         app().checkAndSetupABTest();
     dailyQuest->setActive(app().isFeatureAvailable(FeaturesTypes::DAILY_QUEST));
     dailyReward->setActive(globals().isDRFeatureActive);
@@ -57,7 +59,8 @@ void HomeUIManager::onStart() {
     updateCurrentScreen();
     setScreenForBannerAd(globals().isTopBanner && profile().isAddFree == Status::NO);
     playEntrance();
-    checkAndShowNewDailyReward();
+    if (!DamageRecovery::tellPlayer({this, [this] { checkAndShowNewDailyReward(); }}))
+        checkAndShowNewDailyReward();
 
     for (const EvtType change : {EvtType::VideoAdLoaded, EvtType::VideoAdExpired})
         EventBusManager::subscribe(change, {this, &HomeUIManager::onVideoAdloaded});

@@ -1,0 +1,109 @@
+#include "app/constants.h"
+#include "app/globals.h"
+#include "app/pref_keys.h"
+#include "app/scene_names.h"
+#include "app/storage/database_manager.h"
+#include "engine/scene/stage.h"
+#include "platform/file_io.h"
+#include "platform/files.h"
+#include "support/opened_links.h"
+#include "support/play_test.h"
+
+namespace zentiq {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Launch : public PlayTest {
+protected:
+    static bool isAt(std::string_view scene) { return stage().sceneName() == scene; }
+
+    void launchWithVersions(const std::string& rows) {
+        launch();
+        database().ExecuteSql("INSERT INTO AppVersions (ver, os, isFUReq, url, msgText) VALUES " + rows);
+        application->launch();
+        wait(5);
+    }
+
+    void restartWithDamaged(const char* file) {
+        restart([&] { platform::replaceFile(folder / file, std::string(8192, 'x')); });
+        application->launch();
+        wait(2);
+    }
+};
+
+TEST_F(Launch, OfflineTheSplashGivesUpOnTheCountryAfterThirteenChecks) {
+    setOnline(false);
+    application->launch();
+    wait(3.8);
+    EXPECT_TRUE(isAt(SceneNames::splash));
+    wait(0.15);
+    EXPECT_TRUE(isAt(SceneNames::home));
+}
+
+TEST_F(Launch, AForcedUpdateStopsTheLaunchAndLeadsOnlyToTheStore) {
+    launchWithVersions("('2.5.1', 'android', 100, '', ''), "
+                       "('2.6.0', 'android', -100, 'https://store.example.com/260', 'Time to update')");
+    back();
+    EXPECT_TRUE(isAt(SceneNames::splash));
+    EXPECT_FALSE(globals().userProfile);
+    EXPECT_TRUE(shows("Time to update"));
+    EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnUpdateClick"));
+
+    tap("onBtnUpdateClick");
+    EXPECT_THAT(takeOpenedLinks(), ElementsAre("https://store.example.com/260"));
+}
+
+TEST_F(Launch, AnUpdateIsNotForcedWithoutANewerVersionToOffer) {
+    launchWithVersions("('2.5.1', 'android', 100, '', ''), ('2.5.0', 'android', -100, '', '')");
+    EXPECT_TRUE(isAt(SceneNames::home));
+}
+
+TEST_F(Launch, WhereConsentIsDueOnlyAcceptingLeadsHomeAndItIsAskedOnce) {
+    for (const Json& place : {Json::object({{"standInCountry", "Germany"}}),
+                              Json::object({{"standInCountry", "United States"}, {"standInRegion", "California"}})}) {
+        SCOPED_TRACE(place.dump());
+        reinstall(place);
+        application->launch();
+        wait(5);
+        back();
+        EXPECT_TRUE(isAt(SceneNames::splash));
+        EXPECT_THAT(screens(), ElementsAre("GDPRScreen"));
+
+        tap("onBtnAcceptClick");
+        wait(0.1);
+        EXPECT_TRUE(isAt(SceneNames::home));
+        EXPECT_EQ(prefs().getInt(PrefKeys::PrivacyDone), Status::YES);
+
+        restart();
+        application->launch();
+        wait(0.4);
+        EXPECT_TRUE(isAt(SceneNames::home));
+    }
+}
+
+TEST_F(Launch, ThePlayerIsToldOnceOfADamagedDatabase) {
+    startAtHome();
+    restartWithDamaged(Constants::DatabaseName);
+    EXPECT_TRUE(shows("started afresh"));
+    tap("onBtnOk");
+    stage().loadScene(SceneNames::home);
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty());
+}
+
+TEST_F(Launch, DamagedPreferencesDoNotCostTheSavedGame) {
+    startInGame();
+    const Json board = driver().state()["board"];
+    ASSERT_FALSE(board.isNull());
+    restartWithDamaged(platform::preferencesFile);
+    EXPECT_TRUE(shows("settings were damaged"));
+
+    stage().loadScene(SceneNames::game);
+    wait(2);
+    EXPECT_EQ(driver().state()["board"], board);
+}
+
+} // namespace
+} // namespace zentiq
