@@ -1,5 +1,6 @@
 #include "app/constants.h"
 #include "app/globals.h"
+#include "app/records/profile_secrets.h"
 #include "app/screens/screen.h"
 #include "app/storage/database_manager.h"
 #include "devtools/developer_screens_data.h"
@@ -10,7 +11,7 @@
 namespace zentiq {
 namespace {
 
-constexpr auto maskedToken = "********";
+constexpr auto maskedSecret = "********";
 constexpr float tileHeight = 150;
 
 class DevDBScreen : public Screen<DevDBScreenData> {
@@ -31,8 +32,7 @@ private:
 
     void OnBtnProfileClick() {
         if (auto stored = database().GetUserProfile()) {
-            if (!stored->fbAccessToken.value_or("").empty())
-                stored->fbAccessToken = maskedToken;
+            changeSecrets(*stored, [](const std::string&) -> OptionalText { return maskedSecret; });
             dump(stored->fields());
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/constants.h"
 #include "app/globals.h"
+#include "app/records/profile_secrets.h"
 #include "app/utillites.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -31,7 +32,7 @@ void UserProfile::populateDefaultValues() {
     *this = {.exp = exp};
 
     userId = platform::Random::instance().guid();
-    emailId = "NA";
+    emailId = noEmailId;
     firstName = fmt::format("Guest {}", Utillites::GetUnixTimestamp());
     country = Constants::UnknownCountry;
     loginType = LoginTypes::Non;

@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "app/records/profile_secrets.h"
 #include "app/storage/connection.h"
 #include "app/storage/database_manager.h"
 #include "platform/key_storage.h"
@@ -8,23 +9,21 @@ namespace zentiq {
 
 namespace {
 
-/// Tells a sealed token from one stored before tokens were sealed, which is read as it is.
+/// Tells a sealed secret from one stored before secrets were sealed, which is read as it is.
 constexpr std::string_view sealedMark = "sealed:";
 
-OptionalText sealed(const OptionalText& token) {
-    if (!token || token->empty())
-        return token;
-    return std::string(sealedMark) + platform::KeyStorage::instance().seal(*token);
+OptionalText sealed(const std::string& secret) {
+    return std::string(sealedMark) + platform::KeyStorage::instance().seal(secret);
 }
 
-OptionalText unsealed(const OptionalText& stored) {
-    if (!stored || !stored->starts_with(sealedMark))
+OptionalText unsealed(const std::string& stored) {
+    if (!stored.starts_with(sealedMark))
         return stored;
-    return platform::KeyStorage::instance().open(stored->substr(sealedMark.size()));
+    return platform::KeyStorage::instance().open(stored.substr(sealedMark.size()));
 }
 
 void writeProfile(Connection& db, UserProfile row) {
-    row.fbAccessToken = sealed(row.fbAccessToken);
+    changeSecrets(row, sealed);
     db.insertOrReplace("UserProfile", row.fields());
 }
 
@@ -48,7 +47,7 @@ void adoptSaved(std::optional<UserProfile> stored) {
 std::optional<UserProfile> DatabaseManager::GetUserProfile() {
     auto row = dbConn->selectFirst<UserProfile>("SELECT * FROM UserProfile");
     if (row)
-        row->fbAccessToken = unsealed(row->fbAccessToken);
+        changeSecrets(*row, unsealed);
     return row;
 }
 

@@ -9,13 +9,26 @@ namespace {
 
 using namespace platform;
 
+struct Slot {
+    std::string_view idSetting;
+    int width;
+    int height;
+};
+
+constexpr Slot phoneBanner{"phoneBannerSlotId", 320, 50};
+constexpr Slot tabletBanner{"tabletBannerSlotId", 728, 90};
+constexpr Slot interstitial{"interstitialSlotId", 320, 480};
+constexpr Slot rewarded{"rewardedSlotId", 320, 480};
+
+const Slot& slotFor(AdFormat format) {
+    if (format == AdFormat::Banner)
+        return AdMediation::instance().isTablet() ? tabletBanner : phoneBanner;
+    return format == AdFormat::Rewarded ? rewarded : interstitial;
+}
+
 BidRequest requestFor(AdFormat format) {
-    if (format != AdFormat::Banner)
-        return {format, settings().text(format == AdFormat::Rewarded ? "rewardedSlotId" : "interstitialSlotId"), 320,
-                480};
-    if (AdMediation::instance().isTablet())
-        return {format, settings().text("tabletBannerSlotId"), 728, 90};
-    return {format, settings().text("phoneBannerSlotId"), 320, 50};
+    const Slot& slot = slotFor(format);
+    return {format, settings().text(slot.idSetting), slot.width, slot.height};
 }
 
 } // namespace

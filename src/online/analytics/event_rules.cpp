@@ -5,6 +5,7 @@
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/analytics.h"
 #include "online/analytics/crashlytics_init.h"
+#include "online/sign_in/sign_in_flow.h"
 #include "platform/parse.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void AppManager::logAnalyticsEvents(const std::string& evt, bool logAppFlyerEven
             saveFirebaseEvents(evt);
     } catch (const std::exception& error) {
         log::error("Exception in logAnalyticsEvents = {}", error.what());
-        statusCallBack(Constants::Failure);
+        SignInFlow::report(Constants::Failure);
     }
 }
 
@@ -92,7 +93,7 @@ AttributionParams AppManager::createAFEvent() {
             .set("du", player.du);
     } catch (const std::exception& error) {
         log::error("{}", error.what());
-        statusCallBack(Constants::Failure);
+        SignInFlow::report(Constants::Failure);
     }
     return params;
 }

@@ -25,7 +25,7 @@ Value lastOf(const std::vector<R>& records) {
     return records.empty() ? Value() : Value(records.back());
 }
 
-Value readFoundProfile(const Json& data) {
+Value readAccountProfile(const Json& data) {
     const auto profiles = listFromJson<UserProfile>(data);
     // A sign-in would put this in place of the player's game.
     if (!profiles.empty() && profiles.back().userId.empty())
@@ -77,9 +77,9 @@ void storeConfigs(const Json& data) {
 
 Value resultOf(int code, const VESKResponse& reply) {
     switch (code) {
-    case Constants::GetUserProfile:
+    case Constants::GetUserProfile: return lastOf(listFromJson<UserProfile>(reply.data));
     case Constants::GetUserProfileByFBId:
-    case Constants::GetUserProfileByAppleId: return readFoundProfile(reply.data);
+    case Constants::GetUserProfileByAppleId: return readAccountProfile(reply.data);
     case Constants::GetFrndsProfile: return listFromJson<UserProfile>(reply.data);
     case Constants::GetLeaderBoard: return listFromJson<LeaderBoard>(reply.data);
     case Constants::GetOwnLeaderBoard: return lastOf(listFromJson<LeaderBoard>(reply.data));
@@ -144,8 +144,9 @@ BackendResult applyReply(int code, const VESKResponse& reply) {
 }
 
 std::string loggableReply(std::string_view body, const std::vector<std::string>& secrets) {
-    const auto json = Json::parse(body);
-    auto text = json ? withoutSecrets(*json).dump() : "";
+    const auto json = Json::parse(body).value_or(Json());
+    const auto masked = withoutSecrets(json);
+    auto text = masked == json ? std::string(body) : masked.dump();
     for (const auto& secret : secrets)
         text = platform::replaceAll(text, secret, hidden);
     return text.substr(0, maxLoggedBytes);

@@ -145,12 +145,16 @@ TEST_F(DatabaseTest, RereadingKeepsOnlyTheSamePlayersUnsavedProgress) {
     EXPECT_EQ(profile().exp, 0);
 }
 
-TEST_F(DatabaseTest, TheAccessTokenIsNeverStoredInTheClear) {
+TEST_F(DatabaseTest, TokensAndTheAppleIdAreNeverStoredInTheClear) {
     profile().fbAccessToken = "secret-token";
+    profile().pushDeviceToken = "secret-push";
+    profile().emailId = "secret-apple";
     save();
     EXPECT_EQ(profile().fbAccessToken, "secret-token");
+    EXPECT_EQ(profile().pushDeviceToken, "secret-push");
+    EXPECT_EQ(profile().emailId, "secret-apple");
     for (const auto& file : files().list(""))
-        EXPECT_EQ(files().read(file.name)->find("secret-token"), std::string::npos) << file.name;
+        EXPECT_EQ(files().read(file.name)->find("secret-"), std::string::npos) << file.name;
 
     sql("UPDATE UserProfile SET fbAccessToken = substr(fbAccessToken, 1, length(fbAccessToken) - 4)");
     EXPECT_EQ(stored().fbAccessToken, std::nullopt);
