@@ -12,7 +12,7 @@ namespace {
 constexpr float faintest = 0.02f;
 /// Lines have air above and below their letters, so boxes may overlap a little where the letters do not.
 constexpr float lineAir = 0.2f;
-constexpr float smallestText = 24;
+constexpr float smallestText = 31.5f;
 
 /// What is left of a node's box inside the canvas and the lists around it; empty if it is not drawn.
 Rect visibleRect(const Node& node, Rect box) {

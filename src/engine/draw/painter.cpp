@@ -32,7 +32,8 @@ uint8_t toByte(float value) {
 } // namespace
 
 Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
-    : list(list), atlas(Graphics::instance().atlas), pixelsPerUnit(viewport.size().y / area.size().y) {
+    : list(list), atlas(Graphics::instance().atlas), viewport(viewport),
+      pixelsPerUnit(viewport.size().y / area.size().y) {
     const Vec2 zoom{viewport.size().x / area.size().x, -pixelsPerUnit};
     state.toPixels = {{zoom.x, 0}, {0, zoom.y}, viewport.centre() - area.centre() * zoom};
     state.clip = viewport;
@@ -162,11 +163,22 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
         }
 }
 
+bool Painter::hidesEverything(const Contour& shape) const {
+    constexpr float rounding = 0.1f;
+    const Rect covered = state.toPixels.bounds(shape.rect).intersection(state.clip).inset(Insets::all(-rounding));
+    const bool opaque = state.alpha >= 1 && shape.top.a >= 1 && shape.bottom.a >= 1 && !state.additive;
+    return opaque && state.toPixels.xAxis.y == 0 && covered.intersection(viewport) == viewport;
+}
+
 // Edges are smoothed by fading out over one pixel.
 
 void Painter::roundedRect(const Contour& shape) {
-    if (shape.radius <= 0)
+    if (shape.radius <= 0) {
+        // What nobody can see is not drawn, and its animations cause no redraw.
+        if (hidesEverything(shape))
+            list.clear();
         return contours({&shape, 1}, true);
+    }
     const Contour edge = withFittingRadius(shape);
     const float half = std::min(pixel() / 2, edge.radius);
     contours(std::array{edge.grown(-half), edge.grown(half).faded(0)}, true);

@@ -67,9 +67,11 @@ private:
     void addVertex(Vec2 position, Vec2 uv, Color color);
     void addTriangle(int a, int b, int c);
     float pixel() const;
+    bool hidesEverything(const Contour& shape) const;
 
     DrawList& list;
     Atlas& atlas;
+    Rect viewport;
     float pixelsPerUnit;
     State state;
 };

@@ -16,12 +16,12 @@ constexpr float placeholderAlpha = 0.55f;
 TextField::TextField(const TextStyle& style) {
     setHandler("inputField", [this] { focus(); });
     editLayout().content = style.align;
-    add(ui::label("", style).as(placeholder).fillWidth().alpha(placeholderAlpha),
+    add(ui::label("", style).as(placeholder).fillWidth().margin({.left = 3 * caretWidth}).alpha(placeholderAlpha),
         ui::label("", style).as(label).with(ui::panel({.color = style.color})
                                                 .as(caret)
                                                 .size(caretWidth, style.size * 1.1f)
                                                 .floating(Align::Right)
-                                                .at(2 * caretWidth, 0)
+                                                .at(caretWidth, 0)
                                                 .hidden()));
 }
 

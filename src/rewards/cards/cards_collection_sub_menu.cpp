@@ -13,7 +13,7 @@ namespace {
 constexpr int columns = 3;
 constexpr float cellWidth = 318.3333f;
 constexpr float tallDisplayCellWidth = 269.55f;
-constexpr float emptySlotAlpha = 0.22f;
+constexpr Color emptySlotTint = Color::hex(0x7565B0);
 /// A player who has come this far has no next card to aim for.
 constexpr int finalExp = 299;
 
@@ -48,7 +48,7 @@ private:
             if (card.index < tileCount)
                 addTile(cell, card);
             else
-                cell.add(ui::image(art::cardBack).height(CardTile::cardSize.y).alpha(emptySlotAlpha));
+                cell.add(ui::image(art::cardBack).height(CardTile::cardSize.y).color(emptySlotTint));
         }
     }
 

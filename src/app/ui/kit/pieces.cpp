@@ -123,7 +123,7 @@ Build<Panel> ui::inputField(TextField*& field) {
     return panel({.color = palette::well, .radius = Metrics::cardRadius, .border = 4, .borderColor = palette::violet})
         .fillWidth()
         .height(Metrics::buttonHeight)
-        .with(make<TextField>(style::heading).as(field).fill().padding(Gap::medium, 0));
+        .with(make<TextField>(style::heading.aligned(Align::Left)).as(field).fill().padding(Gap::medium, 0));
 }
 
 } // namespace zentiq
