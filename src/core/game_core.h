@@ -200,6 +200,7 @@ private:
     void removeEliminatedBlocks(int eliminatedExp);
     bool eliminateUpTo(int exp);
     void onEliminationCompletion();
+    void moveBlocksAfterElimination();
 
     // merge_cycle.cpp
     void OnMergeAnimationComp();
@@ -211,6 +212,7 @@ private:
     void updateCrownOnBlocks();
     bool isGameOver(bool checkMove) const;
     void sendCycleReport();
+    void showWinUpdateDialogIfPending(bool showInt);
     void reportMilestone(MadeBlock made);
     void reportSecondLast(MadeBlock made);
     bool doShowAlertOutline() const;

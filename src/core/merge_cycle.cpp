@@ -100,13 +100,19 @@ void GameCore::sendCycleReport() {
             hud().OnGameOver();
     } else if (const auto milestone = std::exchange(milestoneDialogPending, std::nullopt)) {
         reportMilestone(*milestone);
-    } else if (std::exchange(expWinUpdateDialogPending, false)) {
-        hud().OnExpWindowUpdate(window.winMin - 1, window.winMax, true);
+    } else if (expWinUpdateDialogPending) {
+        showWinUpdateDialogIfPending(true);
     } else if (const auto secondLast = std::exchange(secondLastExpDuPending, std::nullopt)) {
         reportSecondLast(*secondLast);
     } else if (mergeCount > 0) {
         hud().OnMergeCompletion(std::exchange(mergeCount, 0), lastBlock->worldRect(), newMergedExp);
     }
+}
+
+// Tells which exponent left the window and which one came into it.
+void GameCore::showWinUpdateDialogIfPending(bool showInt) {
+    if (std::exchange(expWinUpdateDialogPending, false))
+        hud().OnExpWindowUpdate(window.winMin - 1, window.winMax, showInt);
 }
 
 void GameCore::reportMilestone(MadeBlock made) {

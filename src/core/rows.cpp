@@ -107,10 +107,15 @@ void GameCore::onEliminationCompletion() {
     // At once, or quitting before the cycle ends would delete a game that the player has just paid to rescue.
     gameOver_ = gameOver_ && !grid.isAnyMovePossible();
     disableInputs();
-    for (int col = 0; col < grid.size().cols; ++col)
-        mergeCheckPendingBlocks.addBlocksToPendingList(grid.closeHoles(col));
+    moveBlocksAfterElimination();
     updateBlocksPosUI();
     steps.after(closingUpSeconds, [this] { continueCascade(); });
+}
+
+// Packs every column from the bottom, and queues the blocks that fell.
+void GameCore::moveBlocksAfterElimination() {
+    for (int col = 0; col < grid.size().cols; ++col)
+        mergeCheckPendingBlocks.addBlocksToPendingList(grid.closeHoles(col));
 }
 
 } // namespace zentiq

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "core/board_test.h"
 #include "core/board_tutorial.h"
+#include "core/board_view.h"
 #include "drive/board_player.h"
 
 namespace zentiq {
@@ -293,6 +294,20 @@ TEST_F(TurnTest, AuditNoticesALostBlockAndItsHole) {
     gameCore().returnBlockToPool(blockAt({1, 0}));
     EXPECT_THROW(audit.checkFrame(), BoardAudit::Violation);
     EXPECT_THROW(audit.checkAtRest(), BoardAudit::Violation);
+}
+
+TEST_F(TurnTest, CycleEndTakesAwayAStrayViewButNotTheGridsOwn) {
+    deal({{1}, {1}, {8, 9, 8}});
+    Block& own = blockAt({1, 2});
+    // Left over on a cell that is taken, and drawn before the block that is there.
+    Block& stray = gameCore().boardView().getBlockFromPool({1, 2}, 5);
+    stray.sendToBack();
+
+    play({{0, 0}, {0, 1}});
+    EXPECT_FALSE(stray.active());
+    EXPECT_TRUE(own.active());
+    EXPECT_EQ(&blockAt({1, 2}), &own);
+    EXPECT_NO_THROW(BoardAudit().checkAtRest());
 }
 
 TEST_F(TurnTest, RowThatComesDuringADragLeavesACellForTheHeldBlock) {

@@ -5,8 +5,8 @@
 namespace zentiq {
 
 void BlockDestroyAnimController::runAnim(const Block& anchorBlock, Pool<BlockDestroyAnimController>& pool) {
-    // Nothing flies until the trail has struck.
-    constexpr Timing timing{.delay = frames(6), .frameTime = frames(1)};
+    // It starts with the trail, in the same frame as the merge.
+    constexpr Timing timing{.frameTime = frames(1)};
     play(anchorBlock, anchorBlock.blockTheme.bgColor, timing, [this, &pool] { pool.give(*this); });
 }
 
