@@ -189,6 +189,26 @@ TEST_F(TurnTest, WhatAMergeReports) {
     }
 }
 
+// Unlike a merge, the double-up is capped before it is scored.
+TEST_F(TurnTest, TheMilestoneDoubleUpStopsAtTheTopBlock) {
+    const mpz_class one = 1;
+    for (const auto& [exp, doubled] : {std::pair{606, 608}, {607, 608}}) {
+        SCOPED_TRACE(exp);
+        deal({{exp}, {exp}, {2, 3, 2}}, exp);
+        play({{0, 0}, {0, 1}});
+        ASSERT_EQ(hud.reports.size(), 1u);
+        const mpz_class merged = hud.score;
+
+        gameCore().onMilestoneDialogPop(true);
+        EXPECT_FALSE(gameCore().inputsEnabled());
+        settle();
+        EXPECT_EQ(blockAt({0, 1}).ValueExp, doubled);
+        EXPECT_EQ(hud.score - merged, one << doubled);
+        EXPECT_EQ(gameCore().maxBlockExp(), doubled);
+        EXPECT_TRUE(gameCore().inputsEnabled());
+    }
+}
+
 TEST_F(TurnTest, MilestoneAndSecondLastKeepTheirOwnBlocks) {
     deal({{15, 16, 15}, {8, 16}, {9, 8, 9}}, 16, {4, 9});
     hold({{1, 0}, {1, 1}});
