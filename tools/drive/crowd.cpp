@@ -27,7 +27,7 @@ constexpr std::array names{"Mara",
                            "Ольга",
                            "<size=300>Ben",
                            "WWWWWWWWWWWWWWW",
-                           "李小龙",
+                           "王小明",
                            "Zoë"};
 
 /// The score falls by one in the leading figures from player to player.
