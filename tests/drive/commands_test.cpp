@@ -22,11 +22,24 @@ TEST_F(Commands, WhatCannotBeDoneIsAnsweredWithAnError) {
     startAtHome();
     for (const char* line :
          {"", "dance", "wait", "wait soon", "wait -1", "tap nothing", "press 0 0", "pointer sideways", "type hello",
-          "open Nowhere", "pref key {", "shot /no/such/folder/a.png"}) {
+          "open Nowhere", "pref key {", "shot /no/such/folder/a.png", "crowd 0", "crowd 5 3", "crowd 5 401"}) {
         const Json answer = driver().run(line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_FALSE(answer["error"].asString().empty()) << line;
     }
+}
+
+TEST_F(Commands, ACrowdFillsTheBoardsAroundThePlayer) {
+    startAtHome();
+    ASSERT_EQ(driver().run("crowd 120 180")["ok"], Json(true));
+    driver().run("open LeaderBoard");
+    wait(2);
+    EXPECT_TRUE(shows("50") && shows("YOU"));
+    tap("onBtnGlobalClick");
+    wait(1);
+    tap("onBtnByTop100Click");
+    wait(1);
+    EXPECT_TRUE(shows("Rank:\n121"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "drive/board_probe.h"
+#include "drive/crowd.h"
 #include "drive/driver.h"
 #include "drive/inspect.h"
 #include "drive/samples.h"
@@ -133,6 +134,12 @@ void board(Call& call) {
     setBoard(exponents);
 }
 
+/// `crowd COUNT [DIGITS]`: made-up players on the built-in backend's boards.
+void crowd(Call& call) {
+    const auto count = static_cast<int>(call.arguments.number());
+    addCrowd(count, call.arguments.empty() ? 9 : static_cast<size_t>(call.arguments.number()));
+}
+
 void events(Call& call) {
     Json list = Json::array();
     for (const auto& entry : platform::Journal::instance().take())
@@ -170,6 +177,7 @@ constexpr Command commands[] = {
     {"layout", [](Call& call) { call.answer.set("problems", Json::arrayOf(inspect::layoutProblems())); }},
     {"where", where},
     {"board", board},
+    {"crowd", crowd},
     {"events", events},
     {"state", [](Call& call) { call.answer = call.driver.state(); }},
 };
