@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "platform/file_io.h"
 #include "platform/files.h"
+#include "platform/lifecycle.h"
 #include "support/opened_links.h"
 #include "support/play_test.h"
 
@@ -113,6 +114,30 @@ TEST_F(Launch, QuittingAndStartingAgainResumesTheBoardTheScoreAndTheDiamonds) {
     const Json after = driver().state();
     for (const char* key : {"board", "score", "maxScore", "stars"})
         EXPECT_EQ(after[key], before[key]) << key;
+}
+
+TEST_F(Launch, AMenuThatHoldsBackAdsKeepsThemBackAcrossABreakButTheSessionStillStartsAgain) {
+    const auto bannerShows = [] {
+        bool found = false;
+        stage().overlay().visit([&](Node& node) { found |= node.name() == "adBanner" && node.active(); });
+        return found;
+    };
+    const auto setInBackground = [](bool background) { platform::Lifecycle::instance().setInBackground(background); };
+    startAtHome();
+    ASSERT_TRUE(bannerShows());
+
+    for (const bool menuOpen : {true, false}) {
+        SCOPED_TRACE(menuOpen);
+        globals().blockInterstitialAds = menuOpen;
+        setInBackground(true);
+        EXPECT_EQ(bannerShows(), menuOpen);
+        skip(600);
+        setInBackground(false);
+        wait(0.5);
+        EXPECT_EQ(globals().userSession.sDt, now().addSeconds(-0.5));
+        EXPECT_TRUE(bannerShows());
+        EXPECT_EQ(shows("Stand-in ad"), !menuOpen);
+    }
 }
 
 TEST_F(Launch, ThePlayerIsToldOnceOfADamagedDatabase) {
