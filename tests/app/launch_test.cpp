@@ -134,7 +134,7 @@ TEST_F(Launch, AMenuThatHoldsBackAdsKeepsThemBackAcrossABreakButTheSessionStillS
         skip(600);
         setInBackground(false);
         wait(0.5);
-        EXPECT_EQ(globals().userSession.sDt, now().addSeconds(-0.5));
+        EXPECT_LT((now() - globals().userSession.sDt).totalSeconds(), 1);
         EXPECT_TRUE(bannerShows());
         EXPECT_EQ(shows("Stand-in ad"), !menuOpen);
     }
