@@ -84,6 +84,20 @@ void cascadeFrame(benchmark::State& state) {
 }
 BENCHMARK(cascadeFrame)->Unit(benchmark::kMicrosecond);
 
+/// The whole save of a full board, as the game makes it after every move: the board, the tally, the daily quests and
+/// the profile. The budget is 2 ms.
+void saveBoard(benchmark::State& state) {
+    BoardBench game;
+    game.openBoard(fullBoard);
+    for ([[maybe_unused]] auto each : state) {
+        ++profile().stars;
+        gameCore().saveGame(false);
+    }
+    if (SavedGame::fromJson(profile().savedGame).blocksList != fullBoard)
+        state.SkipWithError("the board was not saved");
+}
+BENCHMARK(saveBoard)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 /// One move of the seeded player, with its audit and without drawing. `gameSeconds` per second must be 200 or more.
 void undrawnPlay(benchmark::State& state) {
     BoardBench game;

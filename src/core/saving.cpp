@@ -34,10 +34,10 @@ void tellDeveloper(const std::string& failure) {
         pushScreen(ScreenType::InfoDialog, InfoData{.title = "Load Game Exception", .infoText = failure});
 }
 
-void storeInProfile(const SavedGame& game, bool saveOnServer) {
+void storeInProfile(std::string savedGame, bool saveOnServer) {
     if (const auto& tally = globals().userBlocksCollected)
         profile().blocks = toJson(*tally).dump();
-    profile().savedGame = game.toJson();
+    profile().savedGame = std::move(savedGame);
     app().updateUserProfile(profile(), saveOnServer);
 }
 
@@ -49,9 +49,11 @@ void GameCore::saveGame(bool saveOnServer) {
     if (failureOf([&] { view.refreshBoard(grid, selectedBlock()); }))
         app().logAnalyticsEvents("exp_RB", false);
 
+    // The board first: a save that fails there leaves the play time counting.
     const auto save = [&] {
+        std::string text = snapshot().toJson();
         app().savePlayTime(hud().takePlayTimeCounter());
-        storeInProfile(snapshot(), saveOnServer);
+        storeInProfile(std::move(text), saveOnServer);
     };
     if (failureOf(save))
         analytics().logEvent("GES_M", {sizeParam(grid.size())});

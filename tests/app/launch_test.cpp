@@ -3,9 +3,11 @@
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/storage/database_manager.h"
+#include "core/game_core.h"
 #include "engine/scene/stage.h"
 #include "platform/file_io.h"
 #include "platform/files.h"
+#include "platform/lifecycle.h"
 #include "support/opened_links.h"
 #include "support/play_test.h"
 
@@ -24,6 +26,21 @@ protected:
         database().ExecuteSql("INSERT INTO AppVersions (ver, os, isFUReq, url, msgText) VALUES " + rows);
         application->launch();
         wait(5);
+    }
+
+    /// Drags the first block it finds beside an equal one in its row onto that one.
+    void mergeTwoBlocks() {
+        const BlockGrid& grid = gameCore().blockMatrix();
+        for (const Cell cell : grid.size()) {
+            if (grid.at(cell) && grid.expAt(cell) == grid.expAt(cell.right())) {
+                driver().run(fmt::format("press {} {}", cell.row, cell.col));
+                driver().run(fmt::format("move {} {}", cell.row, cell.col + 0.8));
+                driver().run("release");
+                wait(3);
+                return;
+            }
+        }
+        FAIL() << "no two equal blocks side by side";
     }
 
     void restartWithDamaged(const char* file) {
@@ -80,6 +97,46 @@ TEST_F(Launch, WhereConsentIsDueOnlyAcceptingLeadsHomeAndItIsAskedOnce) {
         application->launch();
         wait(0.4);
         EXPECT_TRUE(isAt(SceneNames::home));
+    }
+}
+
+TEST_F(Launch, QuittingAndStartingAgainResumesTheBoardTheScoreAndTheDiamonds) {
+    startInGame();
+    profile().stars = 1234;
+    mergeTwoBlocks();
+    const Json before = driver().state();
+    ASSERT_NE(before["score"].asString(), "0");
+
+    restart();
+    waitUntil([] { return isAt(SceneNames::home); });
+    stage().loadScene(SceneNames::game);
+    wait(2);
+    const Json after = driver().state();
+    for (const char* key : {"board", "score", "maxScore", "stars"})
+        EXPECT_EQ(after[key], before[key]) << key;
+}
+
+TEST_F(Launch, AMenuThatHoldsBackAdsKeepsThemBackAcrossABreakButTheSessionStillStartsAgain) {
+    const auto bannerShows = [] {
+        bool found = false;
+        stage().overlay().visit([&](Node& node) { found |= node.name() == "adBanner" && node.active(); });
+        return found;
+    };
+    const auto setInBackground = [](bool background) { platform::Lifecycle::instance().setInBackground(background); };
+    startAtHome();
+    ASSERT_TRUE(bannerShows());
+
+    for (const bool menuOpen : {true, false}) {
+        SCOPED_TRACE(menuOpen);
+        globals().blockInterstitialAds = menuOpen;
+        setInBackground(true);
+        EXPECT_EQ(bannerShows(), menuOpen);
+        skip(600);
+        setInBackground(false);
+        wait(0.5);
+        EXPECT_LT((now() - globals().userSession.sDt).totalSeconds(), 1);
+        EXPECT_TRUE(bannerShows());
+        EXPECT_EQ(shows("Stand-in ad"), !menuOpen);
     }
 }
 

@@ -97,10 +97,15 @@ void DatabaseManager::UpgradeDB() {
         return;
 
     newDBConn = openOrReplace(versionCopyName());
-    AlterTables(existing);
-    CopyContent();
-    CopyConfigs();
-    UpdateDatabaseVersion(Constants::DatabaseVersion);
+    try {
+        AlterTables(existing);
+        CopyContent();
+        CopyConfigs();
+        UpdateDatabaseVersion(Constants::DatabaseVersion);
+    } catch (...) {
+        newDBConn.reset();
+        throw;
+    }
     newDBConn.reset();
 }
 
