@@ -1,6 +1,10 @@
+#include "app/screens/screen.h"
+#include "app/screens/screens_manager.h"
 #include "engine/draw/bitmap.h"
+#include "engine/widgets/image.h"
 #include "platform/files.h"
 #include "rewards/cards/card_collection_manager.h"
+#include "support/play_test.h"
 #include "support/rewards_fixture.h"
 
 namespace zentiq {
@@ -19,6 +23,7 @@ struct CardStore : platform::WebService {
     std::vector<std::string> urls;
 };
 
+/// Answers with a picture for each card.
 class Cards : public RewardsFixture {
 protected:
     Cards() : RewardsFixture(Json::object({{"preURL", storeUrl}})) {
@@ -70,6 +75,36 @@ TEST_F(Cards, ABadDownloadLeavesThePackagedPicture) {
     EXPECT_FALSE(platform::Files::instance().exists(firstCardFile));
     EXPECT_FALSE(cards().picture(0).bitmap);
     EXPECT_TRUE(cards().picture(0).sprite);
+}
+
+class Album : public PlayTest {
+protected:
+    Album() : PlayTest(Json::object({{"preURL", storeUrl}})) {
+        platform::Http::instance().route(storeUrl, store);
+        store.body = Bitmap{3, 4, std::vector<uint8_t>(3 * 4 * 4, 200)}.toPng();
+        startAtHome();
+    }
+
+    CardStore store;
+};
+
+TEST_F(Album, FetchesThePicturesOfItsTilesOnceAndShowsThemAsTheyCome) {
+    profile().maxExp = 12;
+    tap("OnBtnCardCollectionClick");
+    wait(0.5);
+    EXPECT_EQ(store.urls.size(), 3) << "two unlocked cards and the next";
+    EXPECT_TRUE(CardCollectionManager::instance().picture(2).bitmap);
+    std::vector<const Image*> shown;
+    ScreensManager::instance().find(ScreenType::CardsCollectionSubMenu)->visit([&](Node& node) {
+        if (const auto* image = dynamic_cast<const Image*>(&node); image && image->bitmap())
+            shown.push_back(image);
+    });
+    EXPECT_EQ(shown.size(), 3);
+
+    back();
+    tap("OnBtnCardCollectionClick");
+    wait(0.5);
+    EXPECT_EQ(store.urls.size(), 3);
 }
 
 } // namespace

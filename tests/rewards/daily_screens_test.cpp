@@ -33,6 +33,18 @@ protected:
         waitUntil([] { return !isOpen(ScreenType::VideoAd); });
     }
 
+    /// Taps the button, then presses where it was once more and hits Back twice, as an impatient player would.
+    void hammer(std::string_view button) {
+        waitUntil([&] { return canTap(button); });
+        const Vec2 place = inspect::button(button).worldRect().centre();
+        tap(button);
+        driver().pointerDown(place);
+        driver().pointerUp();
+        back();
+        back();
+        wait(3);
+    }
+
     /// The amount in the label that reads "+amount".
     static int shownPrize(Node& screen) {
         int prize = 0;
@@ -113,6 +125,22 @@ TEST_F(DailyScreens, TheGiftPaysWhatItShowsOnceADay) {
     EXPECT_EQ(stars(), before + won);
     tap("OnBtnDailyGiftClick");
     EXPECT_THAT(screens(), ElementsAre("InfoDialog"));
+}
+
+TEST_F(DailyScreens, HammeredClaimsPayOnce) {
+    standIn<platform::StandinAdMediation>().slot(platform::AdFormat::Rewarded).isReady = false;
+    int before = stars();
+    tap("OnBtnDailyGiftClick");
+    tap("onBtnGift3Click");
+    hammer("onBtnClaimClick");
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_THAT(stars() - before, testing::AllOf(testing::Ge(60), testing::Le(90))) << "a plain gift, once";
+    EXPECT_TRUE(shows(std::to_string(stars())));
+
+    before = stars();
+    tap("OnBtnDailyDRClick");
+    hammer("onBtnClaimClick");
+    EXPECT_EQ(stars(), before + 50);
 }
 
 TEST_F(DailyScreens, AGiftWithNowhereToFlyIsPaidAndCloses) {

@@ -12,6 +12,7 @@
 #include "rewards/milestones/new_block_unlock_screen_data.h"
 #include "rewards/milestones/new_mile_stone_achieved_screen_data.h"
 #include "rewards/milestones/next_goal_screen_data.h"
+#include "rewards/milestones/tile_elimination_screen_data.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -162,6 +163,27 @@ TEST_F(MilestoneScreens, InfinityHasNoNextBlockAndWithoutAVideoIsClaimedPlainly)
     tap("showCoinAnim");
     wait(2);
     EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(MilestoneScreens, TheTopBlockAndAnEmptyMilestoneRowOpenAndCloseEveryDialog) {
+    const int top = Constants::infinityExp;
+    const std::pair<ScreenType, std::any> dialogs[]{
+        {ScreenType::NewMileStoneAchievedScreen, NewMileStoneAchievedScreenData{top, {}, noteAnswer()}},
+        {ScreenType::DoubleUpScreen, DoubleUpScreenData{top, true, {}, noteAnswer()}},
+        {ScreenType::DoubleUpScreen, DoubleUpScreenData{top, false, {}, noteAnswer()}},
+        {ScreenType::MiniMilestoneScreen, MiniMilestoneScreenData{top, {}, noteAnswer()}},
+        {ScreenType::NextGoalScreen, NextGoalScreenData{top, -1, {}, noteAnswer()}},
+        {ScreenType::NewBlockUnlockScreen, NewBlockUnlockScreenData{top - 1, top, noteClosing()}},
+        {ScreenType::TileEliminationScreen, TileEliminationScreenData{top - 1, top, noteClosing()}},
+    };
+    for (const auto& [screen, record] : dialogs) {
+        pushScreen(screen, record);
+        wait(3);
+        back();
+        wait(2);
+        ASSERT_THAT(screens(), IsEmpty()) << nameOf(screen);
+    }
+    EXPECT_EQ(answers.size() + closings, 7);
 }
 
 TEST(MultiplierBarTest, TheNearestMarkWinsAndATieGoesToTheLaterOne) {

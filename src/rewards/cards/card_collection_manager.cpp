@@ -81,18 +81,27 @@ std::string CardCollectionManager::cachePath(int index) const {
     return fmt::format("CardImages/{}.png", pictureName(index));
 }
 
+void CardCollectionManager::fetchPictures(int count) {
+    if (!std::exchange(isCacheRead, true))
+        GetAllSprites();
+    for (int index = 0; index < std::min(count, totalCards()); ++index)
+        DownloadCardImage(index);
+}
+
 void CardCollectionManager::DownloadCardImage(int index) {
     if (!platform::isPlaceholderUrl(pictureUrl(index)) && !readPicture(cachePath(index)))
         DownloadAndSaveTexture(index, cachePath(index));
 }
 
 void CardCollectionManager::DownloadAndSaveTexture(int index, const std::string& path) {
-    const auto save = [this, path, name = pictureName(index)](const platform::HttpResponse& response) {
+    const auto save = [this, index, path, name = pictureName(index)](const platform::HttpResponse& response) {
         const auto bitmap = response.succeeded() ? Bitmap::decode(response.body) : std::nullopt;
         if (!bitmap)
-            log::error("No picture came for {} (status {}) {}", name, response.status, response.error);
-        else if (platform::Files::instance().write(path, bitmap->toPng()))
-            GetSprite(path, name);
+            return log::error("No picture came for {} (status {}) {}", name, response.status, response.error);
+        if (!platform::Files::instance().write(path, bitmap->toPng()))
+            return;
+        GetSprite(path, name);
+        onPictureLoaded.emit(index);
     };
     platform::Http::instance().get(pictureUrl(index), {this, save});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "engine/base/signal.h"
 #include "engine/draw/sprite.h"
 
 #include <memory>
@@ -61,6 +62,8 @@ public:
     CardPicture picture(int index) const;
     std::string pictureUrl(int index) const;
 
+    /// Reads the cache the first time, and fetches the pictures that the first `count` cards still lack.
+    void fetchPictures(int count);
     /// Fetches the card's picture into the cache, unless it is there already or no card store is configured.
     void DownloadCardImage(int index);
     void DownloadAndSaveTexture(int index, const std::string& path);
@@ -72,10 +75,14 @@ public:
     const std::vector<int> cardUnlockExponentialValues;
     /// The packaged pictures in card order, followed by those loaded from the cache.
     std::vector<CardPicture> cardImageList;
+    /// A downloaded picture has come for the card of that index.
+    Signal<int> onPictureLoaded;
 
 private:
     std::string pictureName(int index) const;
     std::string cachePath(int index) const;
+
+    bool isCacheRead = false;
 };
 
 } // namespace zentiq

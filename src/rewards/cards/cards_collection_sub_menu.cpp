@@ -35,10 +35,18 @@ private:
         summary->SetupCard(collection.collectionTitle, collection.image, collection.totalUnlockedCards,
                            collection.totalCards);
         ShowCardCollectionScreen(collection);
+        cards.onPictureLoaded.connect({this, &CardsCollectionSubMenu::showPicture});
+        cards.fetchPictures(static_cast<int>(tiles.size()));
         app().logAnalyticsEvents("Open_C.C", true);
     }
 
+    void showPicture(int index) {
+        if (static_cast<size_t>(index) < tiles.size())
+            tiles[static_cast<size_t>(index)]->SetupCard(index, index < unlockedCards);
+    }
+
     void ShowCardCollectionScreen(const CollectionData& collection) {
+        unlockedCards = collection.totalUnlockedCards;
         const int tileCount = collection.totalUnlockedCards + (profile().maxExp == finalExp ? 0 : 1);
         // The page shrinks on a tall display, and the cell's width is meant on the canvas.
         const bool isTall = static_cast<int>(stage().aspect()) == 2;
@@ -57,6 +65,7 @@ private:
         tile.SetupCard(card.index, card.isUnlocked);
         tile.setHandler("OnClick_Card", [this, index = card.index] { OnClick_Card(index); });
         generatedCards.emplace_back(&tile);
+        tiles.push_back(&tile);
     }
 
     void OnClick_Card(int index) {
@@ -68,6 +77,9 @@ private:
     CollectionTile* summary = nullptr;
     Node* grid = nullptr;
     std::vector<Handle<Node>> generatedCards;
+    /// In card order, as `generatedCards`.
+    std::vector<CardTile*> tiles;
+    int unlockedCards = 0;
 };
 
 const bool registered = registerScreen<CardsCollectionSubMenu>({.type = ScreenType::CardsCollectionSubMenu});

@@ -52,11 +52,15 @@ private:
         for (const DailyQuestData& quest : questList)
             if (quest.status != DailyQuestStatus::Disable)
                 rowAt(shown++).show(quest, [this, type = quest.type] { onClaimClick(type); });
+        // Rows are kept for the next painting, which may have fewer quests to show.
+        for (size_t spare = shown; spare < uiComponentList.size(); ++spare)
+            uiComponentList[spare]->setActive(false);
     }
 
     DailyQuestUIComponent& rowAt(size_t position) {
         if (position == uiComponentList.size())
             uiComponentList.push_back(&list->content().make<DailyQuestUIComponent>());
+        uiComponentList[position]->setActive(true);
         return *uiComponentList[position];
     }
 
