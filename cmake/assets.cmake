@@ -31,3 +31,9 @@ add_custom_command(OUTPUT ${database}
                    COMMENT "Building the packaged database" VERBATIM)
 add_custom_target(zentiq_database DEPENDS ${database})
 add_dependencies(zentiq_assets zentiq_database)
+
+# Written after everything else, on every build, since any checked-in file may have come or gone.
+add_custom_target(zentiq_manifest ALL COMMAND ${CMAKE_COMMAND} -DFOLDER=${ZENTIQ_ASSETS} -P
+                                              ${PROJECT_SOURCE_DIR}/cmake/asset_manifest.cmake VERBATIM)
+add_dependencies(zentiq_manifest zentiq_sounds zentiq_database)
+add_dependencies(zentiq_assets zentiq_manifest)

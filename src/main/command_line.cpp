@@ -1,5 +1,6 @@
 #include "main/command_line.h"
 
+#include "engine/base/assets.h"
 #include "platform/parse.h"
 #include "platform/settings.h"
 
@@ -74,6 +75,7 @@ int runProgram(Program program, int argc, const char* const* argv,
     describeOptions(cli, options);
     try {
         cli.parse(argc, argv);
+        engine::assets::checkInstalled();
         run(options);
         return 0;
     } catch (const CLI::Success& helpOrVersion) {

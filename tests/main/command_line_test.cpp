@@ -73,6 +73,7 @@ TEST_F(CommandLineTest, BadInputGivesOneLineAndTouchesNothing) {
         {{"--data-dir", data, "--now", "2026-02-30"}, "--now"},
         {{"--data-dir", data, "--settings", folder / "missing.json"}, "missing.json"},
         {{"--data-dir", data, "--settings", fileWith("list.json", "[]")}, "list.json"},
+        {{"--data-dir", data, "--settings", fileWith("cut.json", R"({"appId": "z)")}, "cut.json"},
         {{"--data-dir", fileWith("plain", "") + "/data"}, "Cannot write to the data folder"},
         {{"--data-dir", busy}, "already running"},
     };

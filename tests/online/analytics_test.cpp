@@ -152,6 +152,16 @@ TEST_F(Push, FirstTokenGoesToTheBackendAtOnceAndEachMessageCountsOnce) {
     wait(0.1);
     EXPECT_EQ(database().GetUserProfile()->pushDeviceToken, "refreshed");
     EXPECT_EQ(requests, 1) << "a later token waits for the push interval";
+
+    // A sign-in runs the launch again, which takes the token it already has instead of asking for one.
+    push.registration.stalls = false;
+    profile().pushDeviceToken.reset();
+    app().updateUserProfile(profile(), false);
+    prefs().setString(PrefKeys::isAPNSRegistered, "no");
+    app().appStartUp({});
+    wait(0.1);
+    EXPECT_EQ(profile().pushDeviceToken, "refreshed");
+    EXPECT_EQ(prefs().getString(PrefKeys::isAPNSRegistered), "yes");
 }
 
 // The stand-ins hold the frame while they notify. A real service does not, and neither do these tests.

@@ -215,6 +215,12 @@ TEST_F(BackendClientTest, TheBuiltInBackendAcceptsEveryCallThatNeedsNoLogin) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("Unable")));
     EXPECT_EQ(database().GetDailyRewardForMonth(2026, 3).size(), 31);
     EXPECT_TRUE(prefs().has(PrefKeys::isDeviceInfoSynced));
+
+    auto& files = platform::Files::instance();
+    files.write("card.png", Bitmap{2, 2, std::vector<uint8_t>(16, 90)}.toPng());
+    app().uploadImageToCloud(files.path("card.png"), "me", noteResult());
+    ASSERT_EQ(reports(), succeeded);
+    EXPECT_EQ(*result.as<Json>(), "me.png");
 }
 
 TEST_F(BackendClientTest, DataIsRemovedOnlyWhenTheBackendSaysSo) {

@@ -132,6 +132,16 @@ void ScreensManager::takeOff(const Layer& layer) {
 }
 
 void ScreensManager::updateScreensPosition() {
+    try {
+        placeScreens();
+    } catch (const std::exception& error) {
+        // A stack that cannot be shown as it stands is started again from the scene.
+        log::error("ScreenManager-updateScreensPosition: {}", error.what());
+        stage().loadScene(stage().sceneName());
+    }
+}
+
+void ScreensManager::placeScreens() {
     if (!stack.empty() && layers.at(stack.back()).row->isBannerAdOff)
         AdsManager::instance().hideBanner();
     else

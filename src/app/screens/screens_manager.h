@@ -54,6 +54,7 @@ private:
     void bringOn(const Layer& layer);
     void takeOff(const Layer& layer);
     void updateScreensPosition();
+    void placeScreens();
     void onBannerLoaded();
 
     std::map<ScreenType, Layer> layers;

@@ -28,4 +28,11 @@ std::string read(std::string_view name) {
     return std::move(content).str();
 }
 
+void checkInstalled() {
+    std::istringstream listing(read("manifest.txt"));
+    for (std::string name; std::getline(listing, name);)
+        if (!name.empty() && !std::filesystem::exists(path(name)))
+            throw std::runtime_error("Missing game file " + path(name).string());
+}
+
 } // namespace zentiq::engine::assets

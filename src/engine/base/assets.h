@@ -10,5 +10,7 @@ namespace zentiq::engine::assets {
 std::filesystem::path path(std::string_view name);
 /// Throws, naming the file, when it is missing.
 std::string read(std::string_view name);
+/// Throws, naming the first file that the build packaged and that is missing now.
+void checkInstalled();
 
 } // namespace zentiq::engine::assets

@@ -1,5 +1,10 @@
 #include "app/screens/dialogs/dialog_data.h"
+#include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
+#include "app/ui/settings/settings_data.h"
+#include "engine/scene/stage.h"
+#include "online/ads/ads_manager.h"
+#include "rewards/shop/shop_data.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -35,6 +40,30 @@ TEST_F(ScreenStack, AScreenClosesFromAnyDepthAndASecondPushChangesNothing) {
     EXPECT_THAT(heard, ElementsAre("small", "first"));
 }
 
+TEST_F(ScreenStack, ScreensDownToTheFirstFullOneAreShownAndTheTopDecidesTheBanner) {
+    const auto shown = [](ScreenType type) { return ScreensManager::instance().find(type)->activeInHierarchy(); };
+    pushScreen(ScreenType::Settings, SettingsData{});
+    pushScreen(ScreenType::ShopManager, ShopData{});
+    wait(1.5);
+    EXPECT_FALSE(AdsManager::instance().isBannerShown()) << "the shop wants no banner";
+    pushScreen(ScreenType::InfoDialog, InfoData{});
+    pushScreen(ScreenType::InfoDialogSmall, InfoData{});
+    wait(1);
+    EXPECT_FALSE(shown(ScreenType::Settings));
+    EXPECT_TRUE(shown(ScreenType::ShopManager));
+    EXPECT_TRUE(shown(ScreenType::InfoDialog));
+    EXPECT_TRUE(shown(ScreenType::InfoDialogSmall));
+    EXPECT_TRUE(AdsManager::instance().isBannerShown());
+
+    popScreen(ScreenType::ShopManager);
+    EXPECT_TRUE(shown(ScreenType::Settings)) << "revealed at once";
+    for (const auto type : {ScreenType::InfoDialogSmall, ScreenType::InfoDialog, ScreenType::Settings})
+        popScreen(type);
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_TRUE(AdsManager::instance().isBannerShown());
+}
+
 TEST_F(ScreenStack, ALockedStackIgnoresPushesPopsAndBack) {
     pushScreen(ScreenType::Loader, LoaderData{});
     ScreensManager::instance().isScreenLocked = true;
@@ -64,10 +93,45 @@ TEST_F(ScreenStack, AChoiceRunsItsButtonsCallbackAndBackRunsOnPop) {
     EXPECT_THAT(heard, ElementsAre("no", "back"));
 }
 
+TEST_F(ScreenStack, AChoiceShowsOneButtonForEachTextAndRefusesListsThatDiffer) {
+    pushScreen(ScreenType::ChoiceDialogSmallTwoBtns, ChoiceDialogSmallTwoBtnsData{.buttonTexts = {"Ok"},
+                                                                                  .buttonColors = {ButtonColor::Red},
+                                                                                  .buttonCallbacks = {Callback<>()}});
+    wait(1);
+    EXPECT_TRUE(canTap("onBtn1Click"));
+    EXPECT_FALSE(canTap("onBtn2Click"));
+    tap("onBtn1Click");
+    EXPECT_THAT(screens(), IsEmpty()) << "a button without a callback only closes";
+
+    const ChoiceDialogSmallTwoBtnsData broken[] = {
+        {.buttonTexts = {"a", "b", "c"},
+         .buttonColors = std::vector(3, ButtonColor::Green),
+         .buttonCallbacks = std::vector(3, note("three"))},
+        {.buttonTexts = {"a", "b"}, .buttonColors = {ButtonColor::Green}, .buttonCallbacks = {note("a"), note("b")}},
+    };
+    for (const auto& question : broken) {
+        pushScreen(ScreenType::ChoiceDialogSmallTwoBtns, question);
+        wait(1);
+        EXPECT_FALSE(canTap("onBtn1Click"));
+        back();
+    }
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ScreenStack, BackOnTheLoaderRunsItsOnPop) {
+    pushScreen(ScreenType::Loader, LoaderData{note("loader")});
+    wait(1);
+    back();
+    EXPECT_THAT(heard, ElementsAre("loader"));
+    EXPECT_THAT(screens(), IsEmpty());
+}
+
 TEST_F(ScreenStack, TheInputDialogCountsCharactersWithoutBlanks) {
     const std::pair<const char*, const char*> cases[] = {{"a b", "Minimum 3 characters"},
+                                                         {"    ", "Minimum 3 characters"},
                                                          {"abcde", "Name should not have more than 4 characters"},
                                                          {"bad", "This value is invalid"},
+                                                         {"bad ", nullptr},
                                                          {"块 块块块", nullptr}};
     for (const auto& [typed, objection] : cases) {
         pushScreen(ScreenType::InputDialogSmall,
@@ -80,7 +144,27 @@ TEST_F(ScreenStack, TheInputDialogCountsCharactersWithoutBlanks) {
         EXPECT_TRUE(objection ? shows(objection) : screens().empty()) << typed;
         back();
     }
-    EXPECT_THAT(heard, ElementsAre("块 块块块"));
+    EXPECT_THAT(heard, ElementsAre("bad ", "块 块块块"));
+}
+
+TEST_F(ScreenStack, SmallDialogsShrinkOnlyOnDisplaysTallerThanSixteenByNine) {
+    for (const auto& [display, scale] : {std::pair{platform::DisplaySize{1080, 2340}, 0.8205f},
+                                         {platform::DisplaySize{1080, 1920}, 1.0f},
+                                         {platform::DisplaySize{1536, 2048}, 1.0f}}) {
+        options.displaySize = display;
+        reinstall();
+        startAtHome();
+        pushScreen(ScreenType::InfoDialogSmall, InfoData{});
+        wait(1);
+        Vec2 shown;
+        ScreensManager::instance().find(ScreenType::InfoDialogSmall)->visit([&](Node& node) {
+            if (dynamic_cast<Dialog*>(&node))
+                shown = {node.worldScale().x / stage().canvas().worldScale().x,
+                         node.worldScale().y / stage().canvas().worldScale().y};
+        });
+        EXPECT_NEAR(shown.x, scale, 0.001) << display.height;
+        EXPECT_NEAR(shown.y, scale, 0.001) << display.height;
+    }
 }
 
 TEST_F(ScreenStack, TheRemovalBlockComesBackAfterARestart) {

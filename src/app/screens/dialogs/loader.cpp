@@ -11,7 +11,13 @@ constexpr float dotSide = 56;
 class Loader : public Screen<LoaderData> {
 public:
     Loader() {
-        add(ui::panel({.color = palette::panel, .radius = 48, .lip = 10, .shadow = 40})
+        add(ui::panel({.color = palette::panel,
+                       .radius = 48,
+                       .sheen = 0.04f,
+                       .lip = 10,
+                       .border = 3,
+                       .borderColor = palette::rim,
+                       .shadow = 40})
                 .column(Gap::large)
                 .padding(Gap::huge)
                 .with(ui::make<DotsLoaderController>(dotSide).as(dots), ui::label(Texts::loaderTitle, style::heading)));
