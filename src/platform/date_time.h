@@ -37,7 +37,7 @@ struct TimeSpan {
     /// "HH:mm:ss", without the days.
     std::string format() const;
 
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
     constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
     constexpr TimeSpan operator-() const { return {-ticks}; }

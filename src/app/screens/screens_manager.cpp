@@ -9,6 +9,8 @@
 #include "engine/scene/stage.h"
 #include "online/ads/ads_manager.h"
 
+#include <ranges>
+
 namespace zentiq {
 namespace {
 
@@ -148,8 +150,8 @@ void ScreensManager::placeScreens() {
         showBannerOutsideLaunch();
 
     bool covered = false;
-    for (auto type = stack.rbegin(); type != stack.rend(); ++type) {
-        const Layer& layer = layers.at(*type);
+    for (const ScreenType type : std::views::reverse(stack)) {
+        const Layer& layer = layers.at(type);
         layer.root->setActive(!covered);
         // One that is still sliding in keeps to its way, and hides nothing yet.
         const bool arriving = !layer.row->animationOff && layer.screen->isTweening();

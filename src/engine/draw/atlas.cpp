@@ -51,9 +51,10 @@ const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::sh
     if (large) {
         region = {createTexture(bitmap.width, bitmap.height), {{0, 0}, {1, 1}}, bitmap.size()};
         changes.push_back({.texture = region->texture, .bitmap = std::move(bitmap)});
+    } else {
+        for (size_t i = 0; !region; ++i)
+            region = pack(i < pages.size() ? pages[i] : addPage(), bitmap);
     }
-    for (size_t i = 0; !region; ++i)
-        region = pack(i < pages.size() ? pages[i] : addPage(), bitmap);
     region->bearing = bearing;
     return (entries[key] = {*region, frame, large, std::move(keepAlive)}).region;
 }

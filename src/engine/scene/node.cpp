@@ -5,6 +5,8 @@
 #include "engine/scene/stage.h"
 #include "engine/time/timeline.h"
 
+#include <ranges>
+
 namespace zentiq::engine {
 
 Node::~Node() {
@@ -86,7 +88,7 @@ void Node::setActive(bool active) {
 void Node::notifyActive(bool isActive) {
     onActiveChanged(isActive);
     // By index, because a handler may add children.
-    for (size_t i = 0; i < children_.size(); ++i)
+    for (size_t i = 0; i < children_.size(); ++i) // NOLINT(modernize-loop-convert)
         if (children_[i]->active_)
             children_[i]->notifyActive(isActive);
 }
@@ -208,8 +210,8 @@ Node* Node::hitTest(Vec2 world) {
         return nullptr;
     if (clipsChildren_ && !localRect().contains(toLocal(world)))
         return nullptr;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
-        if (Node* hit = (*child)->hitTest(world))
+    for (const auto& child : std::views::reverse(children_))
+        if (Node* hit = child->hitTest(world))
             return hit;
     return catchesPointer && contains(toLocal(world)) ? this : nullptr;
 }

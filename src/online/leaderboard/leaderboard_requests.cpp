@@ -32,6 +32,7 @@ void failFriendsBoard() {
 
 void AppManager::getLeaderBoard(const std::string& gameId, int type, CallBackDelegate callBackMethod) {
     if (type != LeaderBoardTypes::FRIENDS) {
+        // NOLINTNEXTLINE(bugprone-unused-raii): a request sends on construction.
         VESKHttpRequest(std::move(callBackMethod), Constants::GetLeaderBoard, boardPayload(gameId, type).dump());
         return;
     }

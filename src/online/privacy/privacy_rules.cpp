@@ -34,6 +34,7 @@ void AppManager::updateHideMeStatus(int status) {
 }
 
 void AppManager::removeMyData(CallBackDelegate callback) {
+    // NOLINTNEXTLINE(bugprone-unused-raii): a request sends on construction.
     VESKHttpRequest(std::move(callback), Constants::RemoveMyData, "{}");
     logAnalyticsEvents("Remove Me", true);
 }

@@ -61,6 +61,7 @@ void AppManager::onAppleLogin(const std::string& userId, const platform::AppleCr
     profile().facebookId = "";
     updateUserProfile(named(profile(), credential), false);
 
+    // NOLINTNEXTLINE(bugprone-unused-raii): a request sends on construction.
     VESKHttpRequest({this, &AppManager::checkIfUserAlreadyAppleUser}, Constants::GetUserProfileByAppleId);
     logAnalyticsEvents("Apple_Login", true);
     attribution().sendEvent("af_login", {{"af_login", "Apple"}});

@@ -83,6 +83,7 @@ void AppManager::UserCallBack(const platform::GraphResult& result) {
         return abandonLogin();
 
     globals().FBUserName = name;
+    // NOLINTNEXTLINE(bugprone-unused-raii): a request sends on construction.
     VESKHttpRequest({this, &AppManager::checkIfUserAlreadyFBUser}, Constants::GetUserProfileByFBId);
     engineAnalytics().customEvent("FB_Login");
     analytics().logEvent(StandardEvents::login, "Facebook Login", 1);

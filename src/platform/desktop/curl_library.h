@@ -19,6 +19,7 @@ class CurlLibrary {
     static Symbol find(const char* name);
 
 public:
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name is pasted, not an expression.
 #define CURL_FUNCTION(name) decltype(&curl_##name) name = find("curl_" #name)
     CURL_FUNCTION(global_init);
     CURL_FUNCTION(easy_init);

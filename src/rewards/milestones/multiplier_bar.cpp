@@ -3,6 +3,8 @@
 #include "app/ui/kit/look.h"
 #include "engine/widgets/builders.h"
 
+#include <cmath>
+
 namespace zentiq {
 namespace {
 
@@ -34,7 +36,7 @@ Build<Panel> mark(int factor) {
 } // namespace
 
 size_t MultiplierBar::nearestMark(float place) {
-    return static_cast<size_t>(std::clamp(place, firstPlace, lastPlace) + 0.5f);
+    return static_cast<size_t>(std::lround(std::clamp(place, firstPlace, lastPlace)));
 }
 
 MultiplierBar::MultiplierBar(std::function<void(int)> onFactor) : onFactor(std::move(onFactor)) {
