@@ -128,6 +128,7 @@ TEST_F(AdBreak, ClosesByItselfWhenTheGateRefuses) {
         openOnDay(day);
         wait(0.6);
         EXPECT_EQ(shows("×"), hasTable);
+        EXPECT_TRUE(shows("+5"));
         wait(5);
         EXPECT_THAT(shownAt, onceAt(show));
         EXPECT_THAT(closedAt, onceAt(close));
