@@ -49,6 +49,7 @@ TEST_F(VideoScreen, EveryEndingReportsOnceAndRestoresTheMusic) {
         {"failed to display", {.fails = true}, 0.6, nothing, {false}, {"InfoDialog"}},
         {"error dismissed at once", {.fails = true}, 0.6, pressBack, {false}, {}},
         {"started after the time-out", {.delay = 8.5}, 1, nothing, {false}, {}},
+        {"failed just after the time-out", {.fails = true, .delay = 7.55}, 1, nothing, {false}, {"InfoDialog"}},
         {"scene loaded", {}, 1, [] { stage().loadScene(SceneNames::game); }, {}, {}},
     };
     for (const bool musicOn : {true, false}) {
@@ -127,6 +128,7 @@ TEST_F(AdBreak, ClosesByItselfWhenTheGateRefuses) {
         openOnDay(day);
         wait(0.6);
         EXPECT_EQ(shows("×"), hasTable);
+        EXPECT_TRUE(shows("+5"));
         wait(5);
         EXPECT_THAT(shownAt, onceAt(show));
         EXPECT_THAT(closedAt, onceAt(close));

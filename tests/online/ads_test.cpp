@@ -256,7 +256,9 @@ TEST_F(Ads, LevelEndRulesAndDailyQuota) {
     EXPECT_TRUE(app().isRVQuotaAvailable());
     app().updateTodayRvCount();
     EXPECT_FALSE(app().isRVQuotaAvailable());
-    setNow(now().addDays(1));
+    setNow(now().addDays(-1));
+    EXPECT_FALSE(app().isRVQuotaAvailable());
+    setNow(now().addDays(2));
     EXPECT_TRUE(app().isRVQuotaAvailable());
 }
 

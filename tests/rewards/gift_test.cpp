@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/navigation.h"
 #include "engine/scene/stage.h"
 #include "platform/standin/standin_backend.h"
@@ -83,6 +84,17 @@ TEST_F(Gifts, ASlowClaimIsCreditedOnceThoughTheScreenAndItsSceneAreGone) {
     stage().unloadScene();
     wait(10);
     EXPECT_EQ(profile().stars, 550);
+}
+
+TEST_F(Gifts, AClaimAnsweredAfterBackingOutLeavesAnotherLoaderAlone) {
+    offer(250);
+    backend().manner.delay = 5;
+    claim();
+    back();
+    pushScreen(ScreenType::Loader, LoaderData{});
+    wait(10);
+    EXPECT_EQ(profile().stars, 550);
+    EXPECT_EQ(screens(), (std::vector<std::string>{"Loader", "InfoDialog"}));
 }
 
 } // namespace

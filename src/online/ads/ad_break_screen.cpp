@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/event_bus.h"
+#include "app/globals.h"
 #include "app/screens/screen.h"
 #include "app/ui/sound_controller.h"
 #include "online/ads/ad_break_screen_data.h"
@@ -36,11 +37,11 @@ class AdBreakScreen : public Screen<AdBreakScreenData> {
 public:
     AdBreakScreen() {
         add(ui::dialog({"AD BREAK", [this] { OnBtnBack(); }, "onBtnOk"})
-                .with(
-                    notice().as(adbreakDialog), table().as(adbreakTableDialog),
-                    ui::card()
-                        .row(Gap::large)
-                        .with(ui::label("Your reward", style::heading), ui::diamonds(ui::label("+5", style::amount)))));
+                .with(notice().as(adbreakDialog), table().as(adbreakTableDialog),
+                      ui::card()
+                          .row(Gap::large)
+                          .with(ui::label("Your reward", style::heading),
+                                ui::diamonds(ui::label("", style::amount).as(rewardText)))));
     }
 
     /// Backing out skips the ad, and the reward with it.
@@ -71,6 +72,8 @@ private:
 
     void open() override {
         sounds().playAdBreakSfx();
+        // The promise is what the game screen credits when the break ends.
+        rewardText->setText(fmt::format("+{}", globals().adbreakRewardQty));
         EventBusManager::subscribe(EvtType::OnInterstitialClosed, {this, &AdBreakScreen::pop});
 
         const int multi = app().getAdBreakMultiplier();
@@ -99,6 +102,7 @@ private:
 
     Node* adbreakDialog = nullptr;
     Node* adbreakTableDialog = nullptr;
+    Label* rewardText = nullptr;
     Label* learningQ2Text = nullptr;
     Label* learningAnsText = nullptr;
 };

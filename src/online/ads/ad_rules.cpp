@@ -4,6 +4,7 @@
 #include "app/pref_keys.h"
 #include "online/ads/lead.h"
 #include "online/ads/pacing.h"
+#include "rewards/calendar.h"
 
 namespace zentiq {
 namespace {
@@ -73,7 +74,8 @@ void AppManager::setUserReview() {
 }
 
 bool AppManager::isRVQuotaAvailable() {
-    if (prefs().getDateTime(PrefKeys::lastTimeRVShown).date() != now().date())
+    // Only a later date starts a new count, so that setting the clock back earns no videos.
+    if (calendar::isBeforeToday(prefs().getDateTime(PrefKeys::lastTimeRVShown)))
         prefs().setInt(PrefKeys::todayRvCount, 0);
     return prefs().getInt(PrefKeys::todayRvCount) <
            remoteNumber(FeaturesTypes::REWARDED_ADS, &FeaturesConfig::tag1, defaultDailyVideoQuota);

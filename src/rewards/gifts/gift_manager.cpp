@@ -33,7 +33,8 @@ void GiftManager::getGiftCallBack(int status, const BackendResult& response) {
 void GiftManager::onBtnGiftClick() {
     if (giftQty <= 0)
         return;
-    pushScreen(ScreenType::Loader, LoaderData{});
+    isLoaderUp = true;
+    pushScreen(ScreenType::Loader, LoaderData{.onPop = {this, [this] { isLoaderUp = false; }}});
     // Back closes the loader and frees the button, but the claim is still on its way.
     if (claimedQty > 0)
         return;
@@ -44,7 +45,9 @@ void GiftManager::onBtnGiftClick() {
 void GiftManager::giftConfirmationCallback(int status, const BackendResult& response) {
     log::info("giftConfirmationCallback: status: {}", status);
     const int gift = std::exchange(claimedQty, 0);
-    popScreen(ScreenType::Loader);
+    // Once backed out of, the loader on the stack may be another screen's.
+    if (std::exchange(isLoaderUp, false))
+        popScreen(ScreenType::Loader);
     setWaitingGift(0);
 
     const int* answer = response.as<int>();

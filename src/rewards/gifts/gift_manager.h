@@ -27,6 +27,7 @@ private:
     int giftQty = 0;
     /// The gift whose claim is on its way, or 0.
     int claimedQty = 0;
+    bool isLoaderUp = false;
 };
 
 } // namespace zentiq
