@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/storage/database_manager.h"
+#include "drive/board_pointer.h"
 #include "game_screen/hud/hud_test.h"
 
 namespace zentiq {
@@ -124,6 +125,24 @@ TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
     EXPECT_EQ(view().alertOutline->alpha(), 0);
     EXPECT_FALSE(hammer.isTweening());
     EXPECT_NEAR(hammer.scale().x, 1, 0.001);
+}
+
+TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {
+    startInGame();
+    stage().loadScene("Game");
+    wait(0.3);
+    driver().tap("onBtnPauseClick");
+    EXPECT_TRUE(isOpen(ScreenType::PauseScreen)) << "through the opening fade";
+    closeScreens();
+
+    hud().updateAlertOutline(true);
+    reportMerges(8);
+    wait(1);
+    ASSERT_FALSE(gameCore().blockMatrix().exponents().empty());
+    BoardPointer pointer{[this] { wait(0); }};
+    pointer.press(BoardPoint::of({0, 2}));
+    EXPECT_NE(gameCore().selectedBlock(), nullptr) << "through the warning and the praise";
+    pointer.release();
 }
 
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {
