@@ -1,7 +1,9 @@
 #include "app/app_manager.h"
+#include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
 #include "drive/board_pointer.h"
 #include "game_screen/hud/hud_test.h"
+#include "game_screen/tutorial/tutorial_state.h"
 
 namespace zentiq {
 namespace {
@@ -108,6 +110,42 @@ TEST_F(HudButtons, HammerDemoCountsOnlyOnceItReachesItsSecondLoop) {
         EXPECT_FALSE(view().hammerDemoManager->active());
         EXPECT_EQ(prefs().getInt("HammerDemo"), count);
     }
+}
+
+TEST_F(HudButtons, DropMenuStartsOpenSoTheFirstPressClosesIt) {
+    startInGame();
+    const Node& menu = *view().dropMenu;
+    hud().onBtnDropMenuClick();
+    wait(0.5);
+    EXPECT_FALSE(menu.active());
+
+    hud().onBtnDropMenuClick();
+    wait(0.5);
+    EXPECT_TRUE(menu.active());
+    EXPECT_TRUE(canTap("onBtnSettingsClick"));
+    EXPECT_FALSE(canTap("onBtnPowerUpDestroy")) << "the dimming holds back the rest";
+    tap("onBtnDropMenuClick");
+    wait(0.5);
+    EXPECT_FALSE(menu.active()) << "a tap on the dimming closes it";
+}
+
+TEST_F(HudButtons, OpeningOverlayShowsTheNextGoalUntilTapped) {
+    startInGame();
+    const int goal = app().getNextMileStoneExp(profile().exp);
+    ASSERT_GT(goal, 0);
+    hud().showStartScreen();
+    wait(1);
+    EXPECT_TRUE(shows("NEXT GOAL"));
+    EXPECT_TRUE(shows(AbbreviationUtility::AbbreviateNumber(std::ldexp(1.0, goal))));
+    tap("onStartScreenTap");
+    wait(0.5);
+    EXPECT_FALSE(view().startScreen->active());
+
+    prefs().setInt(PrefKeys::TutorialState, static_cast<int>(TutorialState::Step3));
+    hud().showStartScreen();
+    wait(1);
+    EXPECT_TRUE(canTap("onStartScreenTap"));
+    EXPECT_FALSE(shows("NEXT GOAL")) << "no goal before the tutorial's first phase is over";
 }
 
 TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
