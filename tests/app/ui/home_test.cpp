@@ -148,5 +148,12 @@ TEST_F(Home, EveryButtonFitsBesideEitherBannerOnEveryDisplay) {
     }
 }
 
+TEST_F(Home, LongestBalanceStaysReadable) {
+    profile().stars = std::numeric_limits<int>::max();
+    reload();
+    EXPECT_TRUE(shows("2,147,483,647"));
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+}
+
 } // namespace
 } // namespace zentiq

@@ -183,6 +183,18 @@ TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {
     pointer.release();
 }
 
+TEST_F(HudButtons, LongestFiguresStayReadable) {
+    startInGame();
+    profile().stars = std::numeric_limits<int>::max();
+    profile().score = profile().maxScore = AbbreviationUtility::ScoreBigIntToString(mpz_class("987654321098765432"));
+    uiGlobals().noOfDigitDisplayUserScore = 9;
+    hud().initUserProgress();
+    wait(0.1);
+    EXPECT_EQ(hud().coinText->text(), "2,147,483,647");
+    EXPECT_EQ(view().topBar->crownText->text(), "987,654,321B");
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+}
+
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {
     for (const auto display :
          {platform::DisplaySize{1080, 1920}, {1080, 1944}, {1080, 2160}, {1080, 2400}, {1536, 2048}}) {
