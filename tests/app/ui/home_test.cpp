@@ -4,6 +4,7 @@
 #include "app/records/rewards.h"
 #include "app/scene_names.h"
 #include "app/screens/screens_manager.h"
+#include "app/ui/abbreviation.h"
 #include "app/ui/kit/look.h"
 #include "engine/scene/stage.h"
 #include "online/ads/ads_manager.h"
@@ -148,10 +149,13 @@ TEST_F(Home, EveryButtonFitsBesideEitherBannerOnEveryDisplay) {
     }
 }
 
-TEST_F(Home, LongestBalanceStaysReadable) {
+TEST_F(Home, LongestFiguresStayReadable) {
     profile().stars = std::numeric_limits<int>::max();
+    profile().maxScore = AbbreviationUtility::ScoreBigIntToString(mpz_class("987654321098765432"));
+    uiGlobals().noOfDigitDisplayUserScore = 9;
     reload();
     EXPECT_TRUE(shows("2,147,483,647"));
+    EXPECT_TRUE(shows("987,654,321B"));
     EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
 }
 
