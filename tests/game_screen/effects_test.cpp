@@ -1,4 +1,5 @@
 #include "engine/scene/stage.h"
+#include "game_screen/effects/ripple_effect_controller.h"
 #include "game_screen/effects/score_text_anim_controller.h"
 #include "game_screen/effects/sprite_anim_controller.h"
 #include "support/game_test.h"
@@ -39,6 +40,35 @@ TEST_F(Effects, ASequencePausesWhileHiddenAndReportsEveryRun) {
     EXPECT_EQ(effect.shown, 0);
     wait(10);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Effects, ARippleGrowsWhileItFadesOverAndOverUntilStopped) {
+    auto& ring = stage().canvas().make<RippleEffectController>();
+    ring.startAnim(0.5);
+    wait(0.4);
+    EXPECT_EQ(ring.scale().x, 0);
+    wait(1.1);
+    EXPECT_NEAR(ring.scale().x, 0.75f, 0.03f);
+    EXPECT_NEAR(ring.color().a, 0.25f, 0.03f);
+
+    ring.startAnim(0);
+    wait(1.5);
+    EXPECT_NEAR(ring.scale().x, 0.44f, 0.03f) << "a start while it runs changes nothing, and the ring begins again";
+    EXPECT_NEAR(ring.color().a, 0.56f, 0.03f);
+
+    ring.stopAnim();
+    wait(3);
+    EXPECT_EQ(ring.scale().x, 0);
+    ring.setActive(false);
+    ring.startAnim(0);
+    ring.setActive(true);
+    wait(1);
+    EXPECT_EQ(ring.scale().x, 0) << "a hidden ring does not start";
+
+    ring.startAnim(1);
+    ring.stopAnim();
+    wait(2);
+    EXPECT_EQ(ring.scale().x, 0) << "a stop also ends the wait before the first ripple";
 }
 
 TEST_F(Effects, AScoreTextDriftsTowardsTheMiddleAndIsUsedAgain) {

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 #include "game_screen/widgets/free_noti_animation.h"
+#include "game_screen/widgets/noti_sprite_changer.h"
 #include "game_screen/widgets/view_solution_manager.h"
 #include "support/play_test.h"
 
@@ -44,6 +45,21 @@ TEST_F(HudWidgets, PeekButtonPutsItsOwnDialogBackOnRelease) {
     driver().pointerUp();
     EXPECT_EQ(dialog.position(), (Vec2{0, 40}));
     EXPECT_EQ(dimming.alpha(), 0.8f);
+}
+
+TEST_F(HudWidgets, CounterBadgeWidensByCharactersNotBytes) {
+    startAtHome();
+    auto& badge = stage().scene()->make<NotiSpriteChanger>();
+    std::map<int, float> widths;
+    for (const auto& [text, characters] :
+         {std::pair{"", 2}, {"9", 2}, {"99", 2}, {"∞∞", 2}, {"999", 3}, {"组合x", 3}, {"9999", 4}, {"99999", 4}}) {
+        SCOPED_TRACE(text);
+        badge.updateText(text);
+        const auto known = widths.emplace(characters, badge.size().x).first;
+        EXPECT_EQ(badge.size().x, known->second);
+    }
+    EXPECT_LT(widths[2], widths[3]);
+    EXPECT_LT(widths[3], widths[4]);
 }
 
 } // namespace

@@ -27,12 +27,14 @@ constexpr float posY_mainText = (orgPosY_mainText + 35) / 24;
 constexpr float posY_videoIcon = (-4 - orgPosY_videoIcon) / 24;
 constexpr float topObjScale = 0.01875f;
 
-/// The doubled value comes into view in this frame.
+/// The doubled value comes into view in this frame, and starts to rise in the next.
 constexpr int firstUndersideFrame = 3;
+constexpr int firstRisingFrame = firstUndersideFrame + 1;
 // Where it starts, and what each further frame adds.
 constexpr float nextTextScale = 0.05f;
 constexpr float nextTextScaleStep = 0.033f;
-constexpr float nextTextY = -76.425f;
+constexpr float nextTextRestY = -76.5f;
+constexpr float nextTextY = -74.925f;
 constexpr float nextTextYStep = 1.5f;
 
 constexpr int glintFrames = 20;
@@ -92,7 +94,9 @@ void OfferCube::showFlipFrame(int frame) {
     tipTop(frame + 1);
     const auto risen = static_cast<float>(frame - firstUndersideFrame);
     nextBlockText->setScale({1, risen < 0 ? 0 : nextTextScale + nextTextScaleStep * risen});
-    nextBlockText->setY(nextTextY + nextTextYStep * std::max(risen, 0.0f));
+    nextBlockText->setY(frame < firstRisingFrame
+                            ? nextTextRestY
+                            : nextTextY + nextTextYStep * static_cast<float>(frame - firstRisingFrame));
     underside->setHeight(undersideHeight * static_cast<float>(frame) / (flipFrames - 1));
 }
 

@@ -4,6 +4,8 @@
 #include "app/records/rewards.h"
 #include "app/scene_names.h"
 #include "app/screens/screens_manager.h"
+#include "app/ui/abbreviation.h"
+#include "app/ui/kit/look.h"
 #include "engine/scene/stage.h"
 #include "online/ads/ads_manager.h"
 #include "support/play_test.h"
@@ -119,6 +121,42 @@ TEST_F(Home, MakesRoomForATopBannerUnlessAdFree) {
         reload();
         EXPECT_NEAR(before - heightOf("OnBtnPlayClick"), shift, 0.01);
     }
+}
+
+TEST_F(Home, EveryButtonFitsBesideEitherBannerOnEveryDisplay) {
+    for (const auto display : {platform::DisplaySize{1080, 1920}, {1080, 2052}, {1080, 2400}, {1536, 2048}}) {
+        options.displaySize = display;
+        reinstall();
+        startAtHome();
+        for (const bool top : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}, banner at the {}", display.width, display.height, top ? "top" : "bottom"));
+            globals().isTopBanner = top;
+            reload();
+            ASSERT_THAT(screens(), IsEmpty());
+
+            const Rect free = Rect::around({}, stage().canvasSize()).inset(bannerInsets());
+            const auto buttons = inspect::buttons();
+            EXPECT_EQ(buttons.size(), 14u);
+            for (auto one = buttons.begin(); one != buttons.end(); ++one) {
+                const Rect box = one->button->worldRect().inset(Insets::all(0.5f));
+                EXPECT_EQ(box.intersection(free), box) << one->name;
+                for (auto other = buttons.begin(); other != one; ++other)
+                    EXPECT_TRUE(box.intersection(other->button->worldRect()).empty())
+                        << one->name << " and " << other->name;
+            }
+            EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(Home, LongestFiguresStayReadable) {
+    profile().stars = std::numeric_limits<int>::max();
+    profile().maxScore = AbbreviationUtility::ScoreBigIntToString(mpz_class("987654321098765432"));
+    uiGlobals().noOfDigitDisplayUserScore = 9;
+    reload();
+    EXPECT_TRUE(shows("2,147,483,647"));
+    EXPECT_TRUE(shows("987,654,321B"));
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
 }
 
 } // namespace

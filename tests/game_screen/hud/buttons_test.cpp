@@ -1,6 +1,9 @@
 #include "app/app_manager.h"
+#include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
+#include "drive/board_pointer.h"
 #include "game_screen/hud/hud_test.h"
+#include "game_screen/tutorial/tutorial_state.h"
 
 namespace zentiq {
 namespace {
@@ -109,6 +112,42 @@ TEST_F(HudButtons, HammerDemoCountsOnlyOnceItReachesItsSecondLoop) {
     }
 }
 
+TEST_F(HudButtons, DropMenuStartsOpenSoTheFirstPressClosesIt) {
+    startInGame();
+    const Node& menu = *view().dropMenu;
+    hud().onBtnDropMenuClick();
+    wait(0.5);
+    EXPECT_FALSE(menu.active());
+
+    hud().onBtnDropMenuClick();
+    wait(0.5);
+    EXPECT_TRUE(menu.active());
+    EXPECT_TRUE(canTap("onBtnSettingsClick"));
+    EXPECT_FALSE(canTap("onBtnPowerUpDestroy")) << "the dimming holds back the rest";
+    tap("onBtnDropMenuClick");
+    wait(0.5);
+    EXPECT_FALSE(menu.active()) << "a tap on the dimming closes it";
+}
+
+TEST_F(HudButtons, OpeningOverlayShowsTheNextGoalUntilTapped) {
+    startInGame();
+    const int goal = app().getNextMileStoneExp(profile().exp);
+    ASSERT_GT(goal, 0);
+    hud().showStartScreen();
+    wait(1);
+    EXPECT_TRUE(shows("NEXT GOAL"));
+    EXPECT_TRUE(shows(AbbreviationUtility::AbbreviateNumber(std::ldexp(1.0, goal))));
+    tap("onStartScreenTap");
+    wait(0.5);
+    EXPECT_FALSE(view().startScreen->active());
+
+    prefs().setInt(PrefKeys::TutorialState, static_cast<int>(TutorialState::Step3));
+    hud().showStartScreen();
+    wait(1);
+    EXPECT_TRUE(canTap("onStartScreenTap"));
+    EXPECT_FALSE(shows("NEXT GOAL")) << "no goal before the tutorial's first phase is over";
+}
+
 TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
     startInGame();
     const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
@@ -124,6 +163,36 @@ TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
     EXPECT_EQ(view().alertOutline->alpha(), 0);
     EXPECT_FALSE(hammer.isTweening());
     EXPECT_NEAR(hammer.scale().x, 1, 0.001);
+}
+
+TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {
+    startInGame();
+    stage().loadScene("Game");
+    wait(0.3);
+    driver().tap("onBtnPauseClick");
+    EXPECT_TRUE(isOpen(ScreenType::PauseScreen)) << "through the opening fade";
+    closeScreens();
+
+    hud().updateAlertOutline(true);
+    reportMerges(8);
+    wait(1);
+    ASSERT_FALSE(gameCore().blockMatrix().exponents().empty());
+    BoardPointer pointer{[this] { wait(0); }};
+    pointer.press(BoardPoint::of({0, 2}));
+    EXPECT_NE(gameCore().selectedBlock(), nullptr) << "through the warning and the praise";
+    pointer.release();
+}
+
+TEST_F(HudButtons, LongestFiguresStayReadable) {
+    startInGame();
+    profile().stars = std::numeric_limits<int>::max();
+    profile().score = profile().maxScore = AbbreviationUtility::ScoreBigIntToString(mpz_class("987654321098765432"));
+    uiGlobals().noOfDigitDisplayUserScore = 9;
+    hud().initUserProgress();
+    wait(0.1);
+    EXPECT_EQ(hud().coinText->text(), "2,147,483,647");
+    EXPECT_EQ(view().topBar->crownText->text(), "987,654,321B");
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
 }
 
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {

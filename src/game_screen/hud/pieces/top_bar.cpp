@@ -12,14 +12,18 @@ namespace {
 constexpr float barHeight = 132;
 constexpr Vec2 pillSize{266, 80};
 constexpr float pictureSide = 92;
+/// Leaves the score room enough for nine digits when both figures are at their longest.
+constexpr float widestFigure = 250;
 constexpr float plusSide = 40;
 constexpr TextStyle scoreStyle = style::hero.sized(88);
 
-Build<Image> pill(Build<Image> picture, Build<Label> figure) {
-    return ui::image()
-        .size(pillSize.x, pillSize.y)
-        .fit(Image::Fit::Stretch)
-        .with(std::move(figure).fill().margin({pictureSide - Gap::small, 0, Gap::small, 0}),
+/// As wide as `pillSize` at the least, and wider for a long figure, which shrinks only once it is `widestFigure` wide.
+Build<Node> pill(Image*& background, Build<Image> picture, Build<Label> figure) {
+    return ui::stack()
+        .height(pillSize.y)
+        .padding({pictureSide - Gap::small, 0, Gap::small, 0})
+        .with(ui::image().as(background).floating().fill().fit(Image::Fit::Stretch),
+              ui::stack().width(pillSize.x - pictureSide), std::move(figure).maxWidth(widestFigure),
               std::move(picture).size(pictureSide).floating(Align::Left).at(-Gap::small, 0));
 }
 
@@ -38,11 +42,10 @@ TopBar::TopBar(std::function<void()> onDiamondsClick) {
     setHeight(barHeight);
     add(ui::tappable()
             .onClick("onBtnShopIconClick", std::move(onDiamondsClick))
-            .with(pill(ui::image(art::diamond).as(coinImage), ui::label("", style::value).as(coinText))
-                      .as(pills[0])
+            .with(pill(pills[0], ui::image(art::diamond).as(coinImage), ui::label("", style::value).as(coinText))
                       .with(plusSign())),
         ui::make<ScoreCounter>("", scoreStyle).as(scoreText).fill().margin({Gap::small, 0, Gap::medium, 0}),
-        pill(ui::image(art::crown), ui::label("", style::value).as(crownText)).as(pills[1]));
+        pill(pills[1], ui::image(art::crown), ui::label("", style::value).as(crownText)));
 }
 
 void TopBar::showProfile() {
