@@ -10,8 +10,11 @@
 
 namespace zentiq {
 
+// A line for the names and one for the codes: they share a table, so both give its length.
 DownloadFlags::DownloadFlags() {
-    log::info("nameCountrylist.Length: {}", countries().size());
+    const size_t length = countries().size();
+    log::info("nameCountrylist.Length: {}", length);
+    log::info("nameCountrylist.Length: {}", length);
 }
 
 void DownloadFlags::getAllFlags() {

@@ -1,3 +1,4 @@
+#include "app/scene_names.h"
 #include "app/screens/navigation.h"
 #include "core/game_core.h"
 #include "devtools/developer_test.h"
@@ -68,12 +69,29 @@ protected:
     }
 };
 
-TEST_F(DeveloperPanelTest, APlayerSeesNoneOfIt) {
+TEST_F(DeveloperPanelTest, OnlyAListedIdSeesAnyOfIt) {
+    const auto pauseOffersProfile = [this] {
+        tap("onBtnPauseClick");
+        wait(1);
+        return canTap("onBtnProfileClick");
+    };
     startInGame();
+    EXPECT_FALSE(pauseOffersProfile());
     openProfile();
     EXPECT_FALSE(canTap("onBtnShowDev"));
     EXPECT_FALSE(canTap("onBtnGetDiamonds"));
     EXPECT_FALSE(shows("DEVELOPER"));
+
+    options.settings.set("developerIds", Json::array({"", profile().userId}));
+    restart();
+    waitUntil([] { return stage().sceneName() == SceneNames::home; });
+    stage().loadScene(SceneNames::game);
+    wait(2);
+    ASSERT_TRUE(pauseOffersProfile());
+    tap("onBtnProfileClick");
+    tap("onBtnShowDev");
+    EXPECT_TRUE(shows("DEVELOPER"));
+    EXPECT_TRUE(canTap("onBtnGetDiamonds"));
 }
 
 TEST_F(DeveloperPanelTest, ForcedBlocksFillTheBoardUnlessOneIsOutOfRange) {

@@ -1,4 +1,5 @@
 #include "app/features_types.h"
+#include "app/scene_names.h"
 #include "app/screens/navigation.h"
 #include "app/storage/database_manager.h"
 #include "app/ui/sound_controller.h"
@@ -88,6 +89,7 @@ TEST_F(DeveloperTest, VolumesFollowTheButtonsAndTheSliderAndAreStoredOnClosing) 
 
 TEST_F(DeveloperTest, TheDropDownChoosesTheHapticToTryAndToUse) {
     startAtHome();
+    globals().gameSettings.vibrate = false;
     open(ScreenType::DeveloperVibrationScreen);
     tap("onDropDownClick");
     tap("onOption6Click");
@@ -128,6 +130,7 @@ TEST_F(DeveloperTest, TheListsDialogTakesFieldsThatKeepTheirCount) {
 TEST_F(DeveloperTest, QueriesAndTheParsingCheck) {
     launch();
     EXPECT_EQ(app().RunSql("SELECT 'a' UNION SELECT 'b'"), "a\nb\n");
+    EXPECT_EQ(app().RunSql("SELECT blockExp FROM MilestoneDef WHERE blockExp = 608"), "608\n");
     EXPECT_EQ(app().RunSql("SELECT 1 FROM MilestoneDef WHERE 0"), std::nullopt);
     EXPECT_THAT(logOf([] { app().test(); }), HasSubstr("Int Price:50"));
 }
@@ -140,6 +143,18 @@ TEST_F(DeveloperTest, TheTestBoardComesAfterAnEmptyPause) {
     wait(1.5);
     EXPECT_THAT(logOf([] { gameCore().displayBlockMatrix(); }), HasSubstr("[\r\n[ \t2,\t4,\t2,\t8,\t32, ]\r\n"));
     EXPECT_EQ(gameCore().blockMatrix().expAt({6, 4}), 4);
+
+    // A larger board reads the list with its own row length, and stays empty past its end.
+    globals().boardSize_Cols = 6;
+    globals().boardSize_Rows = 9;
+    stage().loadScene(SceneNames::game);
+    wait(2);
+    gameCore().setTestBoard();
+    wait(4.5);
+    const auto& board = gameCore().blockMatrix();
+    EXPECT_EQ(board.expAt({0, 5}), 3);
+    EXPECT_EQ(board.expAt({5, 4}), 4);
+    EXPECT_EQ(std::ranges::count(board.exponents(), 0), 6 * 9 - 25);
 }
 
 TEST_F(DeveloperTest, ThePoolsReuseTheirViews) {

@@ -300,6 +300,9 @@ TEST_F(AppManagerTest, AnEmptyEntryMakesNobodyADeveloper) {
     profile().facebookId = "dev";
     EXPECT_TRUE(app().isDeveloper());
     EXPECT_TRUE(log::enabled());
+    profile().facebookId = "Dev";
+    EXPECT_FALSE(app().isDeveloper());
+    EXPECT_TRUE(log::enabled());
     log::setEnabled(false);
 }
 
