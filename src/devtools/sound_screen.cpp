@@ -25,7 +25,8 @@ constexpr std::array<TunedSound, 5> tunedSounds{{
     {"Game opening", "GameOpen", UIGlobals::dev_openKey, &Sounds::gameOpenSource, &Sounds::playGameOpenSfx},
     {"Merge", "Merg", UIGlobals::dev_mergKey, &Sounds::blockMergSource, &Sounds::playBlockMergeSfx},
     {"Game over", "GameEnd", UIGlobals::dev_overKey, &Sounds::gameOverSource, &Sounds::playGameOverSfx},
-    {"Block pick-up", "BlockPlaced", UIGlobals::dev_placedKey, &Sounds::blockSelectionSource, nullptr},
+    {"Block pick-up", "BlockPlaced", UIGlobals::dev_placedKey, &Sounds::blockSelectionSource,
+     &Sounds::playBlockSelectionSfx},
 }};
 
 /// Acts on the game's own source, so every change is heard at once.
@@ -36,10 +37,7 @@ public:
             return ui::iconButton(Sprite::icon(symbol), color)
                 .onClick(fmt::format("onBtn{}Sound{}", sound.handler, action), std::move(run));
         };
-        const auto play = [method = sound.play] {
-            if (method)
-                (sounds().*method)();
-        };
+        const auto play = [method = sound.play] { (sounds().*method)(); };
         editLayout().width = Sizing::Fill;
         add(ui::card().column(Gap::tiny).with(
             ui::row().fillWidth().padding(Gap::tiny).with(
@@ -50,7 +48,7 @@ public:
                 .with(key("remove", ButtonColor::Violet, "Down", [this] { step(-volumeStep); }),
                       ui::make<Slider>(volumeSteps).as(slider),
                       key("add", ButtonColor::Violet, "Up", [this] { step(volumeStep); }),
-                      key("play_arrow", sound.play ? ButtonColor::Green : ButtonColor::Muted, "Play", play))));
+                      key("play_arrow", ButtonColor::Green, "Play", play))));
         slider->onChange = {this, &VolumeCard::setVolume};
     }
 

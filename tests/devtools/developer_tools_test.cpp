@@ -9,6 +9,7 @@
 #include "devtools/developer_screens_data.h"
 #include "devtools/developer_test.h"
 #include "devtools/download_flags.h"
+#include "engine/audio/audio.h"
 #include "engine/draw/bitmap.h"
 #include "platform/files.h"
 #include "platform/standin/recorded_haptics.h"
@@ -85,6 +86,20 @@ TEST_F(DeveloperTest, VolumesFollowTheButtonsAndTheSliderAndAreStoredOnClosing) 
     EXPECT_FALSE(prefs().has("click"));
     back();
     EXPECT_EQ(prefs().getFloat("click"), 0.5f);
+}
+
+TEST_F(DeveloperTest, EverySoundsPlayButtonIsHeard) {
+    startAtHome();
+    open(ScreenType::DeveloperSoundScreen);
+    Owner listener;
+    int heard = 0;
+    Audio::instance().played.connect({&listener, [&heard](std::string_view, float) { ++heard; }});
+    for (const auto* handler : {"onBtnClickSoundPlay", "onBtnGameOpenSoundPlay", "onBtnMergSoundPlay",
+                                "onBtnGameEndSoundPlay", "onBtnBlockPlacedSoundPlay"}) {
+        const int before = heard;
+        tap(handler);
+        EXPECT_GT(heard, before) << handler;
+    }
 }
 
 TEST_F(DeveloperTest, TheDropDownChoosesTheHapticToTryAndToUse) {

@@ -136,6 +136,18 @@ TEST_F(LeaderboardTest, ATopListOpensAtThePlayerAndKeepsThemInSight) {
     EXPECT_TRUE(shows("YOU"));
 }
 
+TEST_F(LeaderboardTest, OnlyADeveloperCanTapAPictureToShareThatPlayersId) {
+    const auto rows = crowd(GROUP, 5);
+    openBoard();
+    showTopList(rows);
+    EXPECT_FALSE(canTap("onLeftBtnClick"));
+
+    uiGlobals().isDeveloperUser = true;
+    showTopList(rows);
+    tap("onLeftBtnClick");
+    EXPECT_EQ(events("text").at(0).params["text"], Json(rows.front().userId));
+}
+
 TEST_F(LeaderboardTest, APlayerOffTheListGetsABarAndFullScoresWaitForTheNextBoard) {
     openBoard();
     const auto rows = crowd(GROUP, 100, 0, 180);

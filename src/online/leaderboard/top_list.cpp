@@ -60,8 +60,6 @@ void buildOwnRankBar(ListviewItem& bar) {
 }
 
 void onListViewImageClick(const std::string& userId) {
-    if (!uiGlobals().isDeveloperUser)
-        return;
     playClick();
     NativeShareOlder::textShare(userId, "");
 }
@@ -82,6 +80,8 @@ void TopList::populateLVLeaderboard(const std::vector<LeaderBoard>& rows) {
     const auto own = std::ranges::find_if(rows, BoardRules::isOwnRow);
     // The player's row must exist before the list can scroll to it.
     lvLeaderboard->initListviewManager(rows.size(), own == rows.end());
+    // Only a developer can take a player's id from the list; for anyone else a picture is no button.
+    lvLeaderboard->leftImagesTappable = uiGlobals().isDeveloperUser;
     lvLeaderboard->OnLeftImageClick.connect({this, onListViewImageClick});
     for (int position = 1; const LeaderBoard& row : rows) {
         ListViewItemDesc item = describe(row);

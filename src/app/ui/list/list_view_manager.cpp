@@ -55,8 +55,14 @@ void ListViewManager::setData(const ListViewItemDesc& item) {
     if (itemIndex == itemList.size())
         itemList.push_back(&createItem(scrollRect_->content(), itemIndex));
     ListviewItem& next = row(itemIndex++);
-    next.bind(item, playerPlaceHolder);
+    bind(next, item);
     next.setActive(true);
+}
+
+void ListViewManager::bind(ListviewItem& row, const ListViewItemDesc& item) {
+    row.bind(item, playerPlaceHolder);
+    if (row.leftImageButton)
+        row.leftImageButton->setInteractive(leftImagesTappable);
 }
 
 ListviewItem& ListViewManager::createItem(Node& parent, size_t position) {
@@ -91,7 +97,7 @@ void ListViewManager::SetUpLBForUserStickyScore(size_t index, bool showStickySco
     stickyCopy = &createItem(*this, index);
     stickyCopy->editLayout().floating = true;
     stickyCopy->editLayout().anchor = Align::Centre;
-    stickyCopy->bind(userScore->desc(), playerPlaceHolder);
+    bind(*stickyCopy, userScore->desc());
     placeStickyScore();
 }
 

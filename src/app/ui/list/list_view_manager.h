@@ -43,11 +43,14 @@ public:
     Signal<const std::string&, const std::string&> OnRightBtnClick;
     /// The row's `hiddenField1`.
     Signal<const std::string&> OnLeftImageClick;
+    /// Whether the rows bound from now on let their pictures raise `OnLeftImageClick`.
+    bool leftImagesTappable = true;
     Sprite playerPlaceHolder = art::avatarPlaceholder;
 
 private:
     ListviewItem& createItem(Node& parent, size_t position);
     void setData(const ListViewItemDesc& item);
+    void bind(ListviewItem& row, const ListViewItemDesc& item);
     void bindNextBatch();
     void placeStickyScore();
 
