@@ -20,8 +20,10 @@ constexpr float infinityWidth = 196;
 constexpr float faceRise = 11;
 
 constexpr TextStyle darkFigure{.size = 132, .weight = Weight::Black};
+// The thin rim keeps light figures readable on the palest faces that still take them (the first blocks' blue and
+// orange): without it they fall under 3:1.
 constexpr TextStyle lightFigure{
-    .size = 132, .weight = Weight::Black, .dropShadow = 0.05f, .edgeColor = black.withAlpha(0.28f)};
+    .size = 132, .weight = Weight::Black, .outline = 0.03f, .dropShadow = 0.05f, .edgeColor = black.withAlpha(0.3f)};
 
 /// The highlight on a block. A tint can only darken, so it is a picture of its own, and it fades with its parent's.
 class Gloss : public Image {
