@@ -31,11 +31,11 @@ TEST(Countries, RunFromAfghanistanToZimbabwe) {
     for (const auto& country : countries())
         ASSERT_EQ(countryByCode(country.code), countryByName(country.name)) << country.name;
     EXPECT_EQ(countryByName("UnKnown"), nullptr);
-    for (const auto [code, name] : {std::pair{"CZ", "Czech Republic"},
-                                    {"MK", "Macedonia, the Former Yugoslav Republic of"},
-                                    {"SZ", "Swaziland"},
-                                    {"TR", "Turkey"},
-                                    {"SK", "Slovakia"}})
+    for (const auto& [code, name] : {std::pair{"CZ", "Czech Republic"},
+                                     {"MK", "Macedonia, the Former Yugoslav Republic of"},
+                                     {"SZ", "Swaziland"},
+                                     {"TR", "Turkey"},
+                                     {"SK", "Slovakia"}})
         EXPECT_EQ(countryByCode(code)->name, name);
     EXPECT_LT(countryByCode("MO"), countryByCode("MK"));
     EXPECT_LT(countryByCode("SJ"), countryByCode("SZ"));
