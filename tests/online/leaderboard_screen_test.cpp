@@ -1,9 +1,12 @@
 #include "app/app_manager.h"
 #include "app/records/record_json.h"
+#include "app/scene_names.h"
 #include "app/screens/navigation.h"
+#include "engine/scene/stage.h"
 #include "online/leaderboard/board_rules.h"
 #include "online/leaderboard/leaderboard_data.h"
 #include "platform/standin/standin_backend.h"
+#include "platform/standin/standin_social_login.h"
 #include "support/crowd.h"
 #include "support/play_test.h"
 
@@ -105,6 +108,40 @@ TEST_F(LeaderboardTest, AnAbandonedRequestDoesNotSwallowTheNextBoard) {
     wait(1);
     EXPECT_TRUE(canTap("onBtnByCountryClick"));
     EXPECT_FALSE(canTap("onBtnGlobalClick"));
+}
+
+TEST_F(LeaderboardTest, SigningInFromItsProfileBringsTheAccountToTheBoardAndToHome) {
+    // An account with a best score, and then a guest in its place.
+    profile().maxScore = "928";
+    app().updateUserProfile(profile(), false);
+    app().linkFacebookUser({&owner, [](int) {}});
+    tap("onSocialLoginContinue");
+    wait(1);
+    app().FacebookLogout({&owner, [](int) {}});
+    wait(1);
+    stage().loadScene(SceneNames::home);
+    wait(2);
+    ASSERT_FALSE(shows("928"));
+
+    app().doShowNameChangerPopup();
+    tap("onBtnLeaderboardIconClick");
+    wait(2);
+    ASSERT_TRUE(shows("YOU"));
+    tap("onMyImageClick");
+    tap("onBtnFbLoginClick");
+    tap("onSocialLoginContinue");
+    tap("onBtnOk");
+    back();
+    wait(2);
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+    EXPECT_TRUE(shows(platform::StandinSocialLogin::accountName));
+    EXPECT_FALSE(shows("YOU"));
+    EXPECT_FALSE(shows("AHEAD"));
+
+    back();
+    waitUntil([] { return screens().empty() && stage().sceneName() == SceneNames::home; });
+    wait(2);
+    EXPECT_TRUE(shows("928"));
 }
 
 TEST_F(LeaderboardTest, TheRankViewEstimatesBlocksOnlyAroundThePlayer) {

@@ -127,6 +127,7 @@ private:
         cancelTweens();
         tween().delay(entryDelay).moveX(0, entrySeconds).ease(entryEase);
         showOwnPicture();
+        boardUserId = profile().userId;
         if (!data.runAnim)
             return loadLeaderboard(LeaderBoardTypes::RELATIVE_GROUP);
         BoardRules::logEvents(LeaderBoardTypes::RELATIVE_GROUP, data.fromHome);
@@ -155,7 +156,16 @@ private:
 
     void onMyImageClick() {
         openOverBoard(ScreenType::Profile,
-                      ProfileData{.userId = profile().userId, .onPop = {this, &LeaderBoardScreen::showOwnPicture}});
+                      ProfileData{.userId = profile().userId, .onPop = {this, &LeaderBoardScreen::onProfilePop}});
+    }
+
+    void onProfilePop() {
+        showOwnPicture();
+        // A sign-in or out there makes the rows around the player somebody else's.
+        if (profile().userId == boardUserId)
+            return;
+        lastRankView.reset();
+        loadLeaderboard(LeaderBoardTypes::RELATIVE_GROUP);
     }
 
     void onBtnLBScoreModeClick() {
@@ -185,6 +195,7 @@ private:
     }
 
     void loadLeaderboard(int type) {
+        boardUserId = profile().userId;
         pushScreen(ScreenType::Loader, LoaderData{.onPop = {this, &LeaderBoardScreen::onWaitEnded}});
         const auto onReply = [this, request = ++awaitedRequest](int status, const BackendResult& result) {
             if (request != awaitedRequest)
@@ -256,6 +267,8 @@ private:
 
     /// Only the reply to this one is taken.
     int awaitedRequest = 0;
+    /// Whose board was asked for last.
+    std::string boardUserId;
     bool isOneTimeLoaded = false;
     std::optional<ShownBoard> lastRankView;
     Task flight;

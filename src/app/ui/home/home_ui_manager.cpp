@@ -151,7 +151,9 @@ void HomeUIManager::OnBtnPlayClick() {
 
 void HomeUIManager::openLeaderboard() {
     app().updateUserProfile(profile(), true);
-    openMenu(ScreenType::LeaderBoard, LeaderboardData{.leaderboardType = LeaderBoardTypes::GLOBAL, .fromHome = true});
+    // The board opens the profile, where the player may sign in or out.
+    openMenu(ScreenType::LeaderBoard,
+             LeaderboardData{.leaderboardType = LeaderBoardTypes::GLOBAL, .fromHome = true, .onPop = refresh()});
 }
 
 void HomeUIManager::openShop() {
