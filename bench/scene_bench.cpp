@@ -3,6 +3,7 @@
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "bench_game.h"
+#include "engine/draw/graphics.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/stage.h"
 #include "platform/standin/journal.h"
@@ -55,6 +56,8 @@ void sceneReloads(benchmark::State& state) {
             game.application.frame(frameSeconds);
             Painter painter(drawn, Rect::around({}, stage().canvasSize()), {{}, stage().displaySize()});
             stage().canvas().paintTree(painter);
+            // What a window would upload and let go of.
+            engine::Graphics::instance().atlas.takeChanges();
         }
     };
     while (stage().sceneName() != SceneNames::home)
