@@ -4,8 +4,8 @@
 
 namespace zentiq::engine {
 
-/// SDL_mixer, loaded when the first sound plays. It brings some thirty other libraries along, which would otherwise
-/// delay the first picture and stay in memory for a player who has the sound off.
+/// SDL_mixer, loaded when the first sound plays. It brings over a dozen other libraries along, which would otherwise
+/// delay the first picture and weigh on memory before anything is heard.
 class MixerLibrary {
     /// Converts to whatever function pointer it is assigned to; null when the library or the name is missing.
     struct Symbol {
