@@ -1,6 +1,9 @@
 #include "allocation_counter.h"
 #include "app/app_manager.h"
+#include "app/common.h"
 #include "app/globals.h"
+#include "app/pref_keys.h"
+#include "app/scene_names.h"
 #include "bench_game.h"
 #include "core/saved_game.h"
 #include "drive/bare_board_scene.h"
@@ -13,6 +16,7 @@ namespace zentiq {
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
+constexpr int tutorialFinished = 100;
 
 // From the bottom row up. Pulling the top left block to the right sets off eight merges down the second column.
 const std::vector<int> fullBoard{
@@ -39,22 +43,48 @@ struct BoardBench : BenchGame {
         profile().savedGame = savedGame;
         app().updateUserProfile(profile(), false);
         BareBoardScene::load();
+        settle();
+    }
+
+    void openBoard(const std::vector<int>& exponents) { open(savedBoard(exponents)); }
+
+    void settle() {
         for (int left = 5 * 60; left > 0; --left)
             frame();
     }
 
-    void openBoard(const std::vector<int>& exponents) {
-        open(SavedGame{.blocksList = exponents, .window = {2, 7}, .maxBlockExp = 12}.toJson());
+    static std::string savedBoard(const std::vector<int>& exponents) {
+        return SavedGame{.blocksList = exponents, .window = {2, 7}, .maxBlockExp = 12}.toJson();
     }
 
     BoardPointer pointer{[this] { frame(); }};
 };
 
+/// The same board inside the real game scene, with its HUD, for a player past the tutorial.
+struct GameSceneBench : BoardBench {
+    GameSceneBench() {
+        prefs().setInt(PrefKeys::TutorialState, tutorialFinished);
+        // Home opens no daily reward over the game.
+        prefs().setDateTime("DRPopUp", now() + TimeSpan::fromHours(6));
+        while (stage().sceneName() != SceneNames::home)
+            frame();
+    }
+
+    void openBoard(const std::vector<int>& exponents) {
+        profile().savedGame = savedBoard(exponents);
+        app().updateUserProfile(profile(), false);
+        stage().loadScene(SceneNames::game);
+        settle();
+    }
+};
+
 /// One frame of a cascade on a full board, updated and turned into a draw list. The budget is 0.3 ms and 12 batches.
+template <class Bench>
 void cascadeFrame(benchmark::State& state) {
-    BoardBench game;
+    Bench game;
     DrawList list;
     size_t mostBatches = 0;
+    int cascades = 0;
     const auto draw = [&] {
         Painter painter(list, Rect::around({}, stage().canvasSize()), {{}, stage().displaySize()});
         stage().canvas().paintTree(painter);
@@ -64,6 +94,7 @@ void cascadeFrame(benchmark::State& state) {
         game.pointer.press({7, 0});
         game.pointer.move({7, 1}, 1);
         game.pointer.release();
+        ++cascades;
     };
 
     // The first cascade also rasterises its pictures.
@@ -81,8 +112,11 @@ void cascadeFrame(benchmark::State& state) {
         mostBatches = std::max(mostBatches, list.batches.size());
     }
     state.counters["batches"] = static_cast<double>(mostBatches);
+    // A cascade that never started would leave this near 1.
+    state.counters["framesPerCascade"] = static_cast<double>(state.iterations()) / cascades;
 }
-BENCHMARK(cascadeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(cascadeFrame<BoardBench>)->Name("cascadeFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(cascadeFrame<GameSceneBench>)->Name("cascadeFrameWithHud")->Unit(benchmark::kMicrosecond);
 
 /// The whole save of a full board, as the game makes it after every move: the board, the tally, the daily quests and
 /// the profile. The budget is 2 ms.

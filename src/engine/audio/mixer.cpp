@@ -1,9 +1,9 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/mixer_library.h"
 #include "engine/base/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace zentiq::engine {
 namespace {
@@ -24,9 +24,14 @@ bool Mixer::open() {
     if (state != State::Closed)
         return state == State::Open;
 
+    if (!mixer().loaded()) {
+        log::info("No sound: SDL_mixer is missing");
+        state = State::Unavailable;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0) {
-            Mix_AllocateChannels(channelCount);
+        if (mixer().OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0) {
+            mixer().AllocateChannels(channelCount);
             state = State::Open;
             return true;
         }
@@ -41,7 +46,7 @@ void Mixer::close() {
     if (state != State::Open)
         return;
     chunks.clear();
-    Mix_CloseAudio();
+    mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state = State::Closed;
 }
@@ -49,7 +54,7 @@ void Mixer::close() {
 Mix_Chunk* Mixer::load(const std::string& file) {
     auto known = chunks.find(file);
     if (known == chunks.end())
-        known = chunks.emplace(file, Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk)).first;
+        known = chunks.emplace(file, Chunk(mixer().LoadWAV(file.c_str()), mixer().FreeChunk)).first;
     return known->second.get();
 }
 
@@ -58,37 +63,37 @@ bool Mixer::play(int voice, const std::string& file, float volume, bool loop) {
         return false;
 
     Mix_Chunk* chunk = load(file);
-    const int channel = Mix_GroupAvailable(allChannels);
+    const int channel = mixer().GroupAvailable(allChannels);
     // An effect held through a pause would come out of nowhere afterwards.
     if (chunk && channel >= 0 && (loop || !paused)) {
         // The voice's number tags its channel, so a late stop cannot hit the channel's next sound.
-        Mix_GroupChannel(channel, voice);
-        Mix_Volume(channel, toMixerVolume(volume));
-        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        mixer().GroupChannel(channel, voice);
+        mixer().Volume(channel, toMixerVolume(volume));
+        mixer().PlayChannel(channel, chunk, loop ? -1 : 0);
         if (paused)
-            Mix_Pause(channel);
+            mixer().Pause(channel);
     }
     return true;
 }
 
 void Mixer::fadeOut(int voice) {
     if (state == State::Open)
-        Mix_FadeOutGroup(voice, fadeMilliseconds);
+        mixer().FadeOutGroup(voice, fadeMilliseconds);
 }
 
 void Mixer::setVolume(int voice, float volume) {
-    if (const int channel = state == State::Open ? Mix_GroupOldest(voice) : -1; channel >= 0)
-        Mix_Volume(channel, toMixerVolume(volume));
+    if (const int channel = state == State::Open ? mixer().GroupOldest(voice) : -1; channel >= 0)
+        mixer().Volume(channel, toMixerVolume(volume));
 }
 
 void Mixer::setPaused(bool newPaused) {
     paused = newPaused;
     if (state == State::Open)
-        (paused ? Mix_Pause : Mix_Resume)(allChannels);
+        (paused ? mixer().Pause : mixer().Resume)(allChannels);
 }
 
 bool Mixer::isSounding() const {
-    return state == State::Open && Mix_Playing(allChannels) > 0;
+    return state == State::Open && mixer().Playing(allChannels) > 0;
 }
 
 } // namespace zentiq::engine

@@ -7,6 +7,7 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/texts.h"
 #include "app/ui/abbreviation.h"
+#include "app/ui/kit/celebration.h"
 #include "app/ui/list/picture_cache.h"
 #include "devtools/developer_panel.h"
 #include "engine/base/utf8.h"
@@ -29,7 +30,6 @@ constexpr int bestScoreDigits = 6;
 constexpr int shortestEditedName = 5;
 constexpr float toastY = -775;
 
-constexpr double growSeconds = 0.464;
 constexpr double backgroundDelay = 0.033;
 constexpr double contentDelay = 0.056;
 
@@ -168,14 +168,10 @@ void Profile::showNotification(std::string_view text) {
 }
 
 void Profile::playEntrance() {
-    const auto grow = [](Node& node, double delay) {
-        node.setScale(0);
-        node.tween().delay(delay).scale(1, growSeconds).ease(ease::outBack);
-    };
     cancelTweens();
     showAtOnce();
-    grow(*page, backgroundDelay);
-    grow(page->content(), contentDelay);
+    springIn(*page, backgroundDelay);
+    springIn(page->content(), contentDelay);
 }
 
 namespace {
