@@ -23,6 +23,7 @@ public:
     /// Whether the library and every function below were found.
     static bool loaded() { return missing == 0; }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a name is pasted, not an expression.
 #define MIX_FUNCTION(name) decltype(&Mix_##name) name = find("Mix_" #name)
     MIX_FUNCTION(OpenAudioDevice);
     MIX_FUNCTION(CloseAudio);
