@@ -38,7 +38,7 @@ constexpr Weighted actions[] = {
 
 class SoakRun {
 public:
-    SoakRun(const SoakOptions& options)
+    explicit SoakRun(const SoakOptions& options)
         : game(LaunchOptions{.dataDir = options.dataDir, .seed = options.seed, .now = options.start, .headless = true}),
           random(options.seed ^ choiceStream) {
         game.afterFrame = [this] { watch.afterFrame(); };
@@ -47,6 +47,9 @@ public:
     /// Runs the command, and then the checks.
     void perform(const std::string& line) {
         outcome.script.push_back(line);
+        // What the game that quits counted goes with it.
+        if (line == "restart")
+            watch.check(state());
         if (line.starts_with("tap") || line.starts_with("type"))
             watch.forgetBoard();
         game.run(line);
