@@ -65,6 +65,7 @@ public:
     void returnBlockToPool(Block& block) override;
 
     bool inputsEnabled() const { return inputsEnabled_; }
+    bool isTutorialRunning() const;
     /// For four seconds at the most, whatever happens to the step that should enable them again.
     void disableInputs();
     void enableInputs();
@@ -151,7 +152,6 @@ private:
     void generateBlocks(int maxExp);
     Block& addBlock(Cell cell, int exp);
     void updateMaxBlockExp(int exp);
-    bool isTutorialRunning() const;
     Routine countPlayTime();
     void listenToLifecycle();
     BoardHud& hud() const { return *companions.hud; }

@@ -166,6 +166,14 @@ void Json::erase(std::string_view key) {
         std::erase_if(*all, [key](const Member& each) { return each.first == key; });
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelled out: clang 14 crashes on the defaulted comparison of a variant that holds its own type.
+bool Json::operator==(const Json& other) const {
+    if (value.index() != other.value.index())
+        return false;
+    const auto sameAsOther = [&](const auto& mine) {
+        return mine == std::get<std::decay_t<decltype(mine)>>(other.value);
+    };
+    return std::visit(sameAsOther, value);
+}
 
 } // namespace zentiq::platform

@@ -316,6 +316,20 @@ TEST_F(TurnTest, AuditNoticesALostBlockAndItsHole) {
     EXPECT_THROW(audit.checkAtRest(), BoardAudit::Violation);
 }
 
+// At a cycle's end the player's stored tally comes in whole, and a change of player drops it: neither is a merge.
+TEST_F(TurnTest, AuditTakesTheTallyComingAndGoingForNoMerge) {
+    deal({{8, 9, 8}});
+    globals().userBlocksCollected.reset();
+    BoardAudit audit;
+    globals().userBlocksCollected = std::vector<BlocksCollected>{{.block = 3, .count = 500}};
+    EXPECT_NO_THROW(audit.checkFrame());
+    globals().userBlocksCollected.reset();
+    EXPECT_NO_THROW(audit.checkFrame());
+
+    globals().intermediateBlocks.push_back({.block = 3, .count = 60});
+    EXPECT_THROW(audit.checkFrame(), BoardAudit::Violation);
+}
+
 TEST_F(TurnTest, CycleEndTakesAwayAStrayViewButNotTheGridsOwn) {
     deal({{1}, {1}, {8, 9, 8}});
     Block& own = blockAt({1, 2});

@@ -59,6 +59,26 @@ BoardAudit::Census BoardAudit::mergesEver() {
     return census;
 }
 
+bool BoardAudit::isTallyLoaded() {
+    return globals().userBlocksCollected.has_value();
+}
+
+// The stored tally comes in whole at the end of a cycle, and goes with a change of player: that is no merge.
+std::vector<int> BoardAudit::mergesSinceLastFrame() {
+    const Census now = mergesEver();
+    if (isTallyLoaded() != std::exchange(tallyLoaded, isTallyLoaded())) {
+        merges = now;
+        return {};
+    }
+    std::vector<int> newMerges;
+    for (const auto& [exp, count] : now) {
+        const int added = count - std::exchange(merges[exp], count);
+        require(added >= 0, "The tally of merges went down");
+        newMerges.insert(newMerges.end(), added, exp);
+    }
+    return newMerges;
+}
+
 void BoardAudit::checkFrame() {
     std::vector<int> layoutNow = gameCore().blockMatrix().exponents();
     const bool inputsNow = gameCore().inputsEnabled();
@@ -67,9 +87,10 @@ void BoardAudit::checkFrame() {
     layout = std::move(layoutNow);
     inputsEnabled = inputsNow;
 
-    std::vector<int> newMerges;
-    for (const auto& [exp, count] : mergesEver())
-        newMerges.insert(newMerges.end(), count - std::exchange(merges[exp], count), exp);
+    const std::vector<int> newMerges = mergesSinceLastFrame();
+    // Each merge takes a block, and undoing more of them than the board holds would take ages.
+    require(std::ssize(newMerges) <= gameCore().blockMatrix().size().cellCount(),
+            fmt::format("{} merges in one frame", newMerges.size()));
     for (const int exp : newMerges)
         mergedValue_ += mpz_class(1) << exp;
 

@@ -35,12 +35,15 @@ private:
 
     static Census blocksInPlay();
     static Census mergesEver();
+    static bool isTallyLoaded();
+    std::vector<int> mergesSinceLastFrame();
     static bool explains(Census change, std::vector<int> merges);
 
     Census blocks;
     Census merges;
     std::vector<int> layout;
     bool inputsEnabled = true;
+    bool tallyLoaded = isTallyLoaded();
     int quietFrames = 0;
     mpz_class mergedValue_;
 };

@@ -27,6 +27,8 @@ std::string withoutLeadingZeros(const std::string& digits) {
 
 void Driver::step() {
     application.frame(1 / framesPerSecond);
+    if (afterFrame)
+        afterFrame();
 }
 
 void Driver::wait(double seconds) {

@@ -33,6 +33,9 @@ public:
     void shot(const std::string& file, float zoom = 1);
     Json state() const;
 
+    /// Runs after each frame the driver plays, for checks from outside.
+    std::function<void()> afterFrame;
+
 private:
     void step();
 

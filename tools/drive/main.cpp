@@ -1,4 +1,4 @@
-#include "drive/driver.h"
+#include "drive/driven_game.h"
 #include "main/command_line.h"
 
 #include <iostream>
@@ -7,11 +7,9 @@ namespace zentiq {
 namespace {
 
 void answerCommands(const LaunchOptions& options) {
-    Application application(options);
-    Driver driver(application);
+    DrivenGame game(options);
     for (std::string line; std::getline(std::cin, line);)
-        std::cout << driver.run(line).dump() << std::endl;
-    application.quit();
+        std::cout << game.run(line).dump() << std::endl;
 }
 
 } // namespace

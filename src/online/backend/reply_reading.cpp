@@ -126,19 +126,6 @@ Json withoutSecrets(const Json& json) {
 
 } // namespace
 
-std::optional<VESKResponse> readEnvelope(std::string_view body) {
-    if (platform::trim(body).empty())
-        return std::nullopt;
-    const auto json = Json::parse(body);
-    if (!json)
-        throw std::invalid_argument("The backend's reply is not JSON");
-    if (json->isNull())
-        return std::nullopt;
-    auto envelope = fromJson<VESKResponse>(*json);
-    envelope.data = (*json)["data"];
-    return envelope;
-}
-
 BackendResult applyReply(int code, const VESKResponse& reply) {
     return BackendResult(resultOf(code, reply));
 }

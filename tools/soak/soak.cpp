@@ -1,0 +1,240 @@
+#include "soak/soak.h"
+
+#include "core/cell.h"
+#include "drive/driven_game.h"
+#include "platform/random.h"
+#include "soak/soak_watch.h"
+
+#include <fmt/ranges.h>
+
+namespace zentiq {
+namespace {
+
+constexpr double framesPerSecond = 60;
+constexpr int mostStepsToLeave = 40;
+constexpr float hour = 3600;
+constexpr float longestJump = 3 * 24 * hour;
+// A different stream from the game's, which has the same seed.
+constexpr uint64_t choiceStream = 0x50a4;
+constexpr double shareOfStraightDrops = 0.4;
+
+/// Words in the names of the buttons that close a screen.
+constexpr std::string_view closingWords[] = {"Close", "Back", "Cancel", "No", "Ok", "Later", "Skip", "Home"};
+
+enum class Action { Tap, Drag, Wait, Back, Background, Network, Jump, Restart, LeaveScreens, Type };
+
+/// How often each action comes: on a board with nothing over it, and anywhere else.
+struct Weighted {
+    Action action;
+    int onBoard;
+    int elsewhere;
+};
+
+constexpr Weighted actions[] = {
+    {Action::Tap, 10, 45},        {Action::Drag, 70, 5},   {Action::Wait, 8, 20}, {Action::Back, 2, 8},
+    {Action::Background, 2, 2},   {Action::Network, 2, 2}, {Action::Jump, 1, 3},  {Action::Restart, 1, 2},
+    {Action::LeaveScreens, 0, 4}, {Action::Type, 0, 1},
+};
+
+class SoakRun {
+public:
+    explicit SoakRun(const SoakOptions& options)
+        : game(LaunchOptions{.dataDir = options.dataDir, .seed = options.seed, .now = options.start, .headless = true}),
+          random(options.seed ^ choiceStream) {
+        game.afterFrame = [this] { watch.afterFrame(); };
+    }
+
+    /// Runs the command, and then the checks.
+    void perform(const std::string& line) {
+        outcome.script.push_back(line);
+        // What the game that quits counted goes with it.
+        if (line == "restart")
+            watch.check(state());
+        if (line.starts_with("tap") || line.starts_with("type"))
+            watch.forgetBoard();
+        game.run(line);
+        // A script being replayed has its restarts written in.
+        if (followsQuits && game.application().launched() && game.application().quitRequested())
+            perform("restart");
+        watch.check(state());
+    }
+
+    Json state() { return game.run("state"); }
+
+    bool followsQuits = true;
+
+    void playFor(double gameSeconds) {
+        perform("wait 1");
+        while (played() < gameSeconds)
+            act(state());
+    }
+
+    SoakOutcome finish(std::string failure) {
+        outcome.failure = std::move(failure);
+        outcome.gameSeconds = played();
+        return std::move(outcome);
+    }
+
+private:
+    double played() const { return static_cast<double>(watch.frames()) / framesPerSecond; }
+
+    void act(const Json& now) {
+        const bool onBoard = now["scene"].asString() == "Game" && now["rows"].asInt() > 0 && now["screens"].size() == 0;
+        switch (choose(onBoard)) {
+        case Action::Tap: return tapAny(now);
+        // Under a screen, a drag should do nothing.
+        case Action::Drag: return now["rows"].asInt() > 0 ? drag(now) : tapAny(now);
+        case Action::Wait: return perform(fmt::format("wait {:.2f}", random.range(0.02f, 3.0f)));
+        case Action::Back: return perform("back");
+        case Action::Background: return sleep();
+        case Action::Network: return perform((online = !online) ? "online" : "offline");
+        case Action::Jump: return perform(fmt::format("skip {:.0f}", random.range(hour, longestJump)));
+        case Action::Restart: return perform("restart");
+        case Action::LeaveScreens: return leaveScreens();
+        case Action::Type: return perform("type Soak " + std::to_string(random.range(0, 1000)));
+        }
+    }
+
+    Action choose(bool onBoard) {
+        int total = 0;
+        for (const auto& each : actions)
+            total += onBoard ? each.onBoard : each.elsewhere;
+        int pick = random.range(0, total);
+        for (const auto& each : actions)
+            if ((pick -= onBoard ? each.onBoard : each.elsewhere) < 0)
+                return each.action;
+        return Action::Wait;
+    }
+
+    void tapAny(const Json& now) {
+        const Json& buttons = now["buttons"];
+        if (buttons.size() == 0)
+            return perform("wait 0.5");
+        perform("tap " + buttons[static_cast<size_t>(random.range(0, static_cast<int>(buttons.size())))].asString());
+    }
+
+    /// Lifts a block, wanders, and lets go, now and then pausing, and now and then in the middle of a cascade. Some
+    /// drags go straight to a free cell of another column, which rarely merges and so fills the board up to its end.
+    void drag(const Json& now) {
+        if (random.fraction() < shareOfStraightDrops)
+            if (const auto straight = straightDrop(now))
+                return dropStraight(straight->first, straight->second);
+        const int rows = now["rows"].asInt();
+        const int cols = now["cols"].asInt();
+        std::vector<int> filled;
+        for (size_t index = 0; index < now["board"].size(); ++index)
+            if (now["board"][index].asInt() > 0)
+                filled.push_back(static_cast<int>(index));
+        const int from = filled.empty() ? 0 : filled[static_cast<size_t>(random.range(0, std::ssize(filled)))];
+        perform(fmt::format("press {} {}", from / cols, from % cols));
+        for (int legs = random.range(1, 4); legs > 0; --legs) {
+            perform(
+                fmt::format("move {:.2f} {:.2f}", random.range(-0.8f, rows - 0.2f), random.range(-0.8f, cols - 0.2f)));
+            if (random.fraction() < 0.2)
+                perform(fmt::format("wait {:.2f}", random.range(0.02f, 0.6f)));
+        }
+        perform("release");
+        perform(
+            fmt::format("wait {:.2f}", random.fraction() < 0.5 ? random.range(0.02f, 0.3f) : random.range(0.5f, 2.5f)));
+    }
+
+    void dropStraight(Cell from, Cell to) {
+        perform(fmt::format("press {} {}", from.row, from.col));
+        perform(fmt::format("move {} {}", to.row, to.col));
+        perform("release");
+        perform("wait 0.8");
+    }
+
+    std::optional<std::pair<Cell, Cell>> straightDrop(const Json& now) {
+        const BoardSize size{now["rows"].asInt(), now["cols"].asInt()};
+        const auto isFree = [&](Cell cell) {
+            return cell.row >= 0 && cell.row < size.rows && cell.col >= 0 && cell.col < size.cols &&
+                   now["board"][static_cast<size_t>(size.indexOf(cell))].asInt() == 0;
+        };
+        std::vector<std::pair<Cell, Cell>> drops;
+        for (const Cell from : size)
+            for (const Cell to : size)
+                if (!isFree(from) && isFree(to) && to.col != from.col &&
+                    (to.row == 0 || !isFree({to.row - 1, to.col})) && std::ranges::any_of(from.neighbours(), isFree))
+                    drops.push_back({from, to});
+        if (drops.empty())
+            return std::nullopt;
+        return drops[static_cast<size_t>(random.range(0, std::ssize(drops)))];
+    }
+
+    void sleep() {
+        perform("background");
+        if (random.fraction() < 0.5)
+            perform(fmt::format("skip {:.0f}", random.range(1.0f, 2 * hour)));
+        perform(fmt::format("wait {:.2f}", random.range(0.0f, 1.0f)));
+        perform("foreground");
+    }
+
+    /// Back, or the screen's own buttons, must empty the stack in a bounded number of steps.
+    void leaveScreens() {
+        for (int steps = 0; steps < mostStepsToLeave; ++steps) {
+            const Json now = state();
+            if (now["screens"].size() == 0)
+                return;
+            if (steps % 3 == 2 && now["buttons"].size() > 0)
+                perform("tap " + closingButton(now["buttons"]));
+            else
+                perform("back");
+            perform("wait 0.6");
+        }
+        throw SoakFailure(fmt::format("These screens cannot be left: {}", state()["screens"].dump()));
+    }
+
+    std::string closingButton(const Json& buttons) {
+        std::vector<std::string> closing;
+        for (const Json& button : buttons.items())
+            if (std::ranges::any_of(closingWords,
+                                    [&](auto word) { return button.asString().find(word) != std::string::npos; }))
+                closing.push_back(button.asString());
+        if (closing.empty())
+            return buttons[static_cast<size_t>(random.range(0, static_cast<int>(buttons.size())))].asString();
+        return closing[static_cast<size_t>(random.range(0, std::ssize(closing)))];
+    }
+
+    DrivenGame game;
+    SoakWatch watch;
+    platform::RandomGenerator random;
+    bool online = true;
+    SoakOutcome outcome;
+};
+
+template <class Play>
+SoakOutcome run(const SoakOptions& options, Play play) {
+    SoakRun soakRun(options);
+    try {
+        play(soakRun);
+        return soakRun.finish({});
+    } catch (const SoakFailure& failure) {
+        return soakRun.finish(failure.what());
+    }
+}
+
+} // namespace
+
+SoakOutcome soak(const SoakOptions& options) {
+    return run(options, [&](SoakRun& soakRun) { soakRun.playFor(options.gameHours * double{hour}); });
+}
+
+SoakOutcome replay(const SoakOptions& options, const std::vector<std::string>& script) {
+    return run(options, [&](SoakRun& soakRun) {
+        soakRun.followsQuits = false;
+        for (const auto& line : script)
+            soakRun.perform(line);
+    });
+}
+
+std::string describeFailure(const SoakOptions& options, const SoakOutcome& outcome) {
+    return fmt::format("The soak with seed {} failed after {:.0f} s of play: {}\n"
+                       "From an empty folder, the driver repeats it with\n"
+                       "  zentiq-drive --data-dir DIR --seed {} --now \"{}\" < SCRIPT\n"
+                       "and this script:\n{}\n",
+                       options.seed, outcome.gameSeconds, outcome.failure, options.seed, options.start.format(),
+                       fmt::join(outcome.script, "\n"));
+}
+
+} // namespace zentiq
