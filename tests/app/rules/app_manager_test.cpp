@@ -2,6 +2,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/records/pop_up.h"
+#include "app/records/record_json.h"
 #include "app/storage/database_manager.h"
 #include "engine/scene/stage.h"
 #include "platform/http.h"
@@ -87,7 +88,13 @@ TEST_F(AppManagerTest, AFirstLaunchOfflineMakesAGuestAndSendsNothing) {
     start();
     const auto guest = database().GetUserProfile().value();
     EXPECT_EQ(guest.firstName, fmt::format("Guest {}", now().unixSeconds()));
-    EXPECT_EQ(guest.score, std::string(128, '0'));
+    for (const auto* score : {&guest.score, &guest.maxScore, &guest.totScore})
+        EXPECT_EQ(*score, std::string(128, '0'));
+    EXPECT_EQ(guest.country, "UnKnown");
+    EXPECT_THAT((std::array{guest.stars, guest.exp}), ElementsAre(300, 0));
+    const Json json = toJson(guest);
+    for (const char* unset : {"userImgUrl", "countryImgUrl", "facebookId", "pushDeviceToken", "fbAccessToken"})
+        EXPECT_TRUE(json.has(unset) && json[unset].isNull()) << unset;
     EXPECT_EQ(guest.installDt, "2026-03-04 10:00:00");
     EXPECT_EQ(guest.installVersion, 251);
     for (const char* call : {"location", "SaveUserProfile", "updateUserDeviceInfo", "saveUserSession", "GetConfigs"})

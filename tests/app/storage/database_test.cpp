@@ -2,6 +2,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/records/record_json.h"
+#include "app/storage/connection.h"
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "main/application.h"
@@ -233,6 +234,24 @@ TEST_F(DatabaseTest, AnOldDatabaseIsUpgradedWithoutLosingProgress) {
     EXPECT_TRUE(database().GetMileStoneDefById(30));
     EXPECT_FALSE(database().GetFeaturesConfig(4242));
     EXPECT_TRUE(app().isFeatureAvailable(FeaturesTypes::DAILY_QUEST));
+}
+
+TEST_F(DatabaseTest, AnUpgradeWithoutPackagedConfigurationKeepsTheLiveRows) {
+    database().SaveFeaturesConfig({.type = 4242});
+    sql("PRAGMA user_version = 0");
+    const std::string packaged = files().path(globals().AppVersion + ".sqlite");
+    restart([&] { Connection(packaged).execute("DELETE FROM FeaturesConfig"); });
+    EXPECT_EQ(database().GetDatabaseVersion(), 1);
+    EXPECT_TRUE(database().GetFeaturesConfig(4242));
+}
+
+TEST_F(DatabaseTest, SignInMakesScheduledCallsDueOnceTheCacheIsReloaded) {
+    const DateTime ran(2026, 3, 4, 9, 0, 0);
+    database().SaveFeaturesConfig({.type = FeaturesTypes::FeaturesConfig, .dt = ran});
+    database().CleanLocalDataBaseOnFBLogin();
+    EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::FeaturesConfig)->dt, ran);
+    database().SaveFeaturesConfig({.type = 4242});
+    EXPECT_EQ(database().GetFeaturesConfig(FeaturesTypes::FeaturesConfig)->dt, DateTime());
 }
 
 TEST_F(DatabaseTest, StoredStatementsRunInOrderAndReachNoOtherFile) {

@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/records/rewards.h"
@@ -107,6 +108,17 @@ TEST_F(Home, OffersADueDailyRewardOnlyOnce) {
     EXPECT_TRUE(isOpen(ScreenType::DailyRewardManager));
     reload();
     EXPECT_THAT(screens(), IsEmpty());
+}
+
+TEST_F(Home, TheVideoButtonGoesWithAnExpiredVideoAndComesBackWithTheNext) {
+    waitUntil([] { return ads().isRewardedVideoAvailable(); });
+    EXPECT_TRUE(canTap("onBtnVideoAdClick"));
+    skip(5 * 3600);
+    EventBusManager::publishEvent(EvtType::VideoAdExpired);
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
+    waitUntil([] { return ads().isRewardedVideoAvailable(); }, 60);
+    wait(15);
+    EXPECT_TRUE(canTap("onBtnVideoAdClick"));
 }
 
 TEST_F(Home, MakesRoomForATopBannerUnlessAdFree) {

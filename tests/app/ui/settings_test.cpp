@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/constants.h"
+#include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/screens/navigation.h"
@@ -215,9 +216,36 @@ TEST_F(SettingsTest, AThemeAppliesAtOnceAndAWallpaperUnlessCancelled) {
     EXPECT_EQ(themes().CurrentWallpaperId(), ThemeManager::noWallpaper);
 }
 
+TEST_F(SettingsTest, TheThemeInUseIsMarkedAndTappingItAgainAppliesItAgain) {
+    startAtHome();
+    themes().OnWallpaperChanged(1);
+    int changes = 0;
+    EventBusManager::subscribe(EvtType::ThemeChange, {&owner, [&] { ++changes; }});
+    pushScreen(ScreenType::ThemeSelector, ThemeSelectorData{.winMin = 1});
+    wait(1);
+    const auto marked = [](const char* mark) { return std::ranges::count(inspect::texts(), std::string(mark)); };
+    std::vector<std::string> names;
+    std::ranges::copy_if(inspect::texts(), std::back_inserter(names), [](const std::string& text) {
+        return std::ranges::count(std::array{"DEFAULT", "CLASSIC", "PASSION PUNCH", "CLOUD 9", "CORAL MIST"}, text);
+    });
+    EXPECT_THAT(names, ElementsAre("DEFAULT", "CLASSIC", "PASSION PUNCH", "CLOUD 9", "CORAL MIST"));
+    EXPECT_EQ(marked("IN USE"), 1);
+    EXPECT_EQ(marked("SELECT"), 4);
+
+    tap("OnClick");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(themes().CurrentTheme().themeId, ThemeManager::defaultThemeId);
+    EXPECT_EQ(themes().CurrentWallpaperId(), ThemeManager::noWallpaper);
+    tap("OnClick#2");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(prefs().getInt(PrefKeys::themeId), 703);
+    EXPECT_EQ(marked("IN USE"), 1);
+}
+
 TEST_F(SettingsTest, APreviewShowsNoMoreBlocksThanItsRangeHolds) {
     startAtHome();
-    for (const auto& [winMin, count] : {std::pair{0, 9u}, {603, 4u}, {608, 0u}}) {
+    for (const auto& [winMin, count, lowest, highest] :
+         {std::tuple{0, 9u, 1, 12}, {20, 9u, 20, 32}, {603, 4u, 603, 606}, {608, 0u, 0, 0}}) {
         pushScreen(ScreenType::ThemeSelector, ThemeSelectorData{.winMin = winMin});
         wait(1);
         std::set<int> exps;
@@ -226,6 +254,10 @@ TEST_F(SettingsTest, APreviewShowsNoMoreBlocksThanItsRangeHolds) {
                 exps.insert(block->ValueExp);
         });
         EXPECT_EQ(exps.size(), count) << winMin;
+        if (!exps.empty()) {
+            EXPECT_GE(*exps.begin(), lowest) << winMin;
+            EXPECT_LE(*exps.rbegin(), highest) << winMin;
+        }
         back();
         wait(1);
     }

@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/event_bus.h"
 #include "app/ui/themes/palette.h"
 #include "app/ui/themes/theme_manager.h"
@@ -44,6 +45,16 @@ TEST(Palette, KnownBlocks) {
     EXPECT_EQ(entry(classic, 29).overlay2SpriteId, -1);
     EXPECT_EQ(entry(classic, 30).overlay2SpriteId, 3);
     EXPECT_EQ(entry(classic, 60), entry(classic, 43));
+}
+
+TEST(Palette, AboveTheFirstBlocksSeventeenLooksRepeatUpToInfinity) {
+    for (const Theme& theme : palette::builtInThemes().themes) {
+        const int cycleEnd = theme.themeId == ThemeManager::defaultThemeId ? 58 : 59;
+        for (int exp = cycleEnd + 1; exp < Constants::infinityExp; ++exp)
+            ASSERT_EQ(entry(theme, exp), entry(theme, exp - 17)) << theme.themeName << ": " << exp;
+        EXPECT_EQ(entry(theme, Constants::infinityExp).bgColor, Color::bytes(249, 69, 101)) << theme.themeName;
+        EXPECT_EQ(entry(theme, Constants::infinityExp).textColor, white) << theme.themeName;
+    }
 }
 
 TEST(Palette, BlocksThatShareABoardAreEasyToTellApart) {
