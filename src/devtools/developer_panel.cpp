@@ -13,6 +13,8 @@
 #include "online/analytics/analytics.h"
 #include "platform/parse.h"
 
+#include <algorithm>
+
 namespace zentiq {
 namespace {
 
@@ -102,7 +104,8 @@ void DeveloperPanel::onPiecesChooseInputPop(const std::string& expString) {
 }
 
 void DeveloperPanel::onBoardInputPop(const std::string& sizeStr) {
-    const bool namesASize = getNumberList(sizeStr).size() >= 2;
+    // The board reads a zero as no number at all, so "5,0" names no size.
+    const bool namesASize = std::ranges::count_if(getNumberList(sizeStr), [](int number) { return number != 0; }) >= 2;
     if (namesASize && !gameCore().dev_onBoardSizeEntered(sizeStr))
         return explain("BOARD SIZE", "A board of that size cannot be shown.");
     closeProfile();

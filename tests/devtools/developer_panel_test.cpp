@@ -106,8 +106,12 @@ TEST_F(DeveloperPanelTest, ForcedBlocksFillTheBoardUnlessOneIsOutOfRange) {
     enter("onBtnDevChoosePieces", "Like 1,8,2");
     wait(3);
     EXPECT_FALSE(isOpen(ScreenType::Profile));
-    EXPECT_THAT(gameCore().blockMatrix().exponents(), testing::Contains(8));
-    EXPECT_THAT(gameCore().blockMatrix().exponents(), Each(AnyOf(0, 8, 2)));
+    const auto& board = gameCore().blockMatrix();
+    std::vector<int> bottomRow;
+    for (int col = 0; col < board.size().cols; ++col)
+        bottomRow.push_back(board.expAt({0, col}));
+    EXPECT_THAT(bottomRow, ElementsAre(8, 2, 8, 2, 8)) << "the list repeats";
+    EXPECT_THAT(board.exponents(), Each(AnyOf(0, 8, 2)));
 }
 
 TEST_F(DeveloperPanelTest, TheGapAndAShowableSizeApplyToTheNextGame) {
@@ -119,6 +123,11 @@ TEST_F(DeveloperPanelTest, TheGapAndAShowableSizeApplyToTheNextGame) {
     EXPECT_FALSE(prefs().has("boardSize_w"));
 
     back();
+    enter("onBtnBoardSizeInput", "5,0");
+    EXPECT_FALSE(isOpen(ScreenType::Profile)) << "one number names no size";
+    EXPECT_FALSE(prefs().has("boardSize_w"));
+
+    openPanel();
     enter("onBtnBoardSizeInput", "6,9,4");
     EXPECT_EQ(gameCore().blockMatrix().size(), (BoardSize{.rows = 9, .cols = 6}));
     EXPECT_EQ(gameCore().winUpdateLimit(), 10);

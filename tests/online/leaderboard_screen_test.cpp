@@ -208,6 +208,25 @@ TEST_F(LeaderboardTest, APlayerOffTheListGetsABarAndFullScoresWaitForTheNextBoar
     EXPECT_TRUE(shows("991,777,777,777"));
 }
 
+TEST_F(LeaderboardTest, WeeklyAndMonthlyBoardsKeepTheTabAndAskForItsRank) {
+    openBoard();
+    tap("onBtnByCountryClick");
+    wait(1);
+    std::vector<Json> ownRankRequests;
+    backend().onRequest.connect({&owner, [&](const platform::HttpRequest& request) {
+                                     if (request.field("apiSubType") == "GetOwnLeaderBoard")
+                                         ownRankRequests.push_back(*Json::parse(request.field("data")));
+                                 }});
+    for (const auto& [button, type] : {std::pair{"onBtnWeeklyClick", WEEKLY}, {"onBtnMonthlyClick", MONTHLY}}) {
+        replyWith(crowd(type, 5));
+        tap(button);
+        wait(1);
+        EXPECT_FALSE(canTap("onBtnByCountryClick")) << button << " leaves the country tab selected";
+        ASSERT_EQ(ownRankRequests.size(), 1u) << button;
+        EXPECT_EQ(std::exchange(ownRankRequests, {}).front()["lbType"].toInt(), RELATIVE_COUNTRY) << button;
+    }
+}
+
 TEST_F(LeaderboardTest, AGuestIsAskedForANameOnceAndGivenRowsFlyAway) {
     const LeaderboardData record{.runAnim = true, .lbList = crowd(RELATIVE_GROUP, 3, 2)};
     pushScreen(ScreenType::LeaderBoard, record);
