@@ -57,16 +57,21 @@ protected:
 };
 
 TEST_F(DailyScreens, TheLadderClimbsDayByDayAndStartsAgainAfterAGap) {
-    const std::pair<int, int> claims[]{{0, 50}, {1, 75}, {1, 100}, {1, 150}, {1, 200}, {1, 200}, {2, 50}};
-    for (const auto& [daysLater, amount] : claims) {
+    const std::tuple<int, int, int> claims[]{{0, 50, 1},  {1, 75, 2},  {1, 100, 3}, {1, 150, 4},
+                                             {1, 200, 5}, {1, 200, 5}, {2, 50, 1}};
+    for (const auto& [daysLater, amount, dayNo] : claims) {
         skip(daysLater * day);
         const int before = stars();
         tap("OnBtnDailyDRClick");
         tap("onBtnClaimClick");
+        const Json report = events("DR").back().params;
         tap("onBtnOk");
         EXPECT_EQ(stars(), before + amount);
+        EXPECT_EQ(std::tuple(report["dis"], report["val1"], report["val2"]),
+                  std::tuple(Json("claim"), Json(std::to_string(amount)), Json(std::to_string(dayNo))));
         EXPECT_FALSE(canTap("onBtnClaimClick") || canTap("onBtnClaim2xClick"));
         back();
+        EXPECT_EQ(events("DR").back().params["dis"], Json("close"));
     }
 }
 
@@ -79,6 +84,9 @@ TEST_F(DailyScreens, TheDailyVideoDoublesOnlyWhenWatchedAndTheNextClaimComesAtMi
     tap("onBtnClaim2xClick");
     watchVideo();
     EXPECT_EQ(stars(), before + 100);
+    const Json report = events("DR").back().params;
+    EXPECT_EQ(std::tuple(report["dis"], report["val1"], report["val2"]),
+              std::tuple(Json("multi"), Json("100"), Json("1")));
 
     restart();
     startAtHome();
@@ -184,6 +192,19 @@ TEST_F(DailyScreens, TheWheelPaysThePrizeUnderItsPointerAndHomeCountsUpToIt) {
     EXPECT_FALSE(canTap("onBtnWheelStopClick"));
     skip(day);
     waitUntil([] { return screens().empty(); }, 2);
+}
+
+TEST_F(DailyScreens, ASpentWheelCountsDownToTheDaysLastSecondAndClosesWithNothing) {
+    app().availWheelReward(0);
+    setNow(DateTime(2026, 3, 4, 18, 56, 51));
+    tap("OnBtnWheelClick");
+    wait(0.5);
+    EXPECT_TRUE(shows("05:03:08"));
+    setNow(DateTime(2026, 3, 4, 23, 59, 57));
+    wait(1.5);
+    EXPECT_THAT(screens(), ElementsAre("FortuneWheelScreen"));
+    wait(1);
+    EXPECT_THAT(screens(), IsEmpty()) << "no fly-in for a wheel that paid nothing";
 }
 
 TEST(WheelSpin, RestsOnItsTargetAfterOneToTwoTurnsAtAnyFrameRate) {
