@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "engine/base/signal.h"
 #include "online/backend/delegates.h"
 #include "platform/apple_sign_in.h"
 
@@ -274,6 +275,8 @@ public:
 
     /// Where the running sign-in or sign-out reports; empty once it has.
     StatusCallBackDelegate statusCallBack;
+    /// Told when a sign-in or sign-out has ended, also when its caller stopped waiting: the account may be another.
+    Signal<> onSignInFlowEnded;
     /// These two are from the last Apple sign-in.
     platform::AppleCredential AppleCredential;
     std::string appleUserId;

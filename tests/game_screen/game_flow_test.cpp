@@ -8,6 +8,7 @@
 #include "core/game_core.h"
 #include "core/saved_game.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
@@ -120,6 +121,13 @@ protected:
         globals().doContinueGameOnRV = withOffer;
         pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.score = 48216, .onPop = countPop()});
     }
+
+    /// The figure under the panel's title.
+    static std::string shownCount() {
+        const auto texts = inspect::texts();
+        const auto title = std::ranges::find(texts, "CONTINUE?");
+        return title != texts.end() && title + 1 != texts.end() ? title[1] : "";
+    }
 };
 
 TEST_F(GameOver, EveryWayPastTheOfferEndsTheGameOnce) {
@@ -152,6 +160,33 @@ TEST_F(GameOver, EveryWayPastTheOfferEndsTheGameOnce) {
         tap("onBtnPlay");
         EXPECT_FALSE(scene);
     }
+}
+
+TEST_F(GameOver, TheRingStepsWithTheTicksAndEmptiesAsTheCountShowsNought) {
+    open(true);
+    const Image* ring = nullptr;
+    stage().canvas().visit([&](const Node& node) {
+        if (const auto* image = dynamic_cast<const Image*>(&node); image && image->sprite().name.ends_with("ring"))
+            ring = image;
+    });
+    ASSERT_TRUE(ring);
+
+    // Moments in the middle of a tick: after that many ticks, how full, and which figure.
+    const std::tuple<double, float, const char*> moments[]{{1.05, 0.8f, "5"}, {1.15, 0.78f, "4"}, {2.55, 0.5f, "3"},
+                                                           {2.59, 0.5f, "3"}, {5.05, 0.0f, "1"},  {5.15, 0.0f, "0"}};
+    double now = 0;
+    for (const auto& [at, fill, figure] : moments) {
+        wait(at - now);
+        now = at;
+        SCOPED_TRACE(at);
+        EXPECT_NEAR(ring->filled(), fill, 1e-5f);
+        EXPECT_EQ(shownCount(), figure);
+    }
+    // The panel waits a little after the nought.
+    EXPECT_EQ(ring->filled(), 0);
+    EXPECT_TRUE(canTap("btnVideoClick"));
+    wait(0.4);
+    EXPECT_FALSE(canTap("btnVideoClick"));
 }
 
 TEST_F(GameOver, CountsDownFromFiveAndBackKeepsTheGame) {

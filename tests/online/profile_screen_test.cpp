@@ -2,6 +2,7 @@
 #include "app/countries.h"
 #include "app/globals.h"
 #include "app/screens/navigation.h"
+#include "app/texts.h"
 #include "engine/draw/graphics.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/text_field.h"
@@ -83,6 +84,21 @@ TEST_F(ProfileScreenTest, SigningInAndOutReloadsTheCard) {
     tap("onBtnFbLogoutClick");
     waitUntil([] { return canTap("onBtnFbLoginClick"); });
     EXPECT_TRUE(shows("Guest"));
+}
+
+TEST_F(ProfileScreenTest, ACardLeftBehindTheSignInShowsTheAccountOnceTheFlowEnds) {
+    startAtHome();
+    openCard(profile().userId);
+    tap("onBtnFbLoginClick");
+    tap("onSocialLoginContinue");
+    ASSERT_THAT(screens(), testing::Contains("Loader"));
+    back();
+    ASSERT_THAT(screens(), ElementsAre("Profile"));
+    ASSERT_TRUE(shows("Sync your Progress"));
+
+    waitUntil([] { return canTap("onBtnFbLogoutClick"); });
+    EXPECT_TRUE(shows("Progress is Synced"));
+    EXPECT_FALSE(shows(Texts::ButtonsTexts::fbLogin));
 }
 
 TEST_F(ProfileScreenTest, AppleSignInIsOfferedOnIos) {

@@ -67,8 +67,9 @@ void ScreensManager::pushScreen(ScreenType screen, const std::any& data) {
     if (!row)
         return log::error("No Prefab set for screen: {}", nameOf(screen));
     const Layer layer = layerFor(*row);
+    const bool overDialog = !stack.empty() && layers.at(stack.back()).row->isSmallScreen;
     stack.push_back(screen);
-    bringOn(layer);
+    bringOn(layer, overDialog);
     layer.screen->Init(data);
 }
 
@@ -86,12 +87,13 @@ ScreensManager::Layer& ScreensManager::layerFor(const PrefabClass& row) {
     return layers[row.type] = layer;
 }
 
-void ScreensManager::bringOn(const Layer& layer) {
+void ScreensManager::bringOn(const Layer& layer, bool overDialog) {
     layer.root->bringToFront();
     layer.root->setActive(true);
     layer.root->setInteractive(true);
     layer.scrim->setActive(true);
     layer.scrim->setAlpha(0);
+    layer.scrim->setColor(overDialog ? palette::deepScrim : palette::scrim);
     if (layer.row->isSmallScreen && layer.row->dimsBehind)
         layer.scrim->tween().alpha(1, dimSeconds);
 

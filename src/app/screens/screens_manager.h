@@ -51,7 +51,7 @@ private:
     };
 
     Layer& layerFor(const PrefabClass& row);
-    void bringOn(const Layer& layer);
+    void bringOn(const Layer& layer, bool overDialog);
     void takeOff(const Layer& layer);
     void updateScreensPosition();
     void placeScreens();

@@ -27,6 +27,7 @@ public:
 
     void setFit(Fit newFit) { fit = newFit; }
     void setFill(Fill kind, float amount);
+    float filled() const { return fillAmount; }
     /// Adds its light to what is behind it, as a glow does.
     void setAdditive(bool isAdditive) { additive = isAdditive; }
 

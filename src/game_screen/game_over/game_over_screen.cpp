@@ -30,9 +30,10 @@ constexpr double removalSeconds = 0.3;
 constexpr Ease dropEase = ease::outElastic.withPeriod(0.45f);
 
 constexpr int startCount = 5;
-constexpr int ticksPerCount = 10;
-constexpr int ticksInRing = startCount * ticksPerCount;
 constexpr double tickSeconds = 0.1;
+/// Each tick takes this much from the ring and from the count. The count starts one above what it shows first.
+constexpr float fillStep = 0.02f;
+constexpr float countStep = 0.1f;
 constexpr double graceSeconds = 0.3;
 
 void pulse(Node& button, double delay) {
@@ -111,13 +112,19 @@ private:
         pulse(*videoBtn, 0.7);
     }
 
+    // Stepped in single precision, so that the ring reaches nothing at the tick that shows 0, 5.1 s in.
     Routine runCountDown() {
-        countDownImage->tween().value(1, 0, ticksInRing * tickSeconds,
-                                      [this](float left) { countDownImage->setFill(Image::Fill::Radial, left); });
-        for (int tick = 0; tick <= ticksInRing; ++tick) {
+        float fillValue = 1;
+        float numCount = startCount + 1;
+        countDownImage->setFill(Image::Fill::Radial, fillValue);
+        do {
             co_await seconds(tickSeconds);
-            countText->setText(std::to_string(startCount - tick / ticksPerCount));
-        }
+            fillValue -= fillStep;
+            countDownImage->setFill(Image::Fill::Radial, std::clamp(fillValue, 0.0f, 1.0f));
+            numCount -= countStep;
+            if (numCount > 0)
+                countText->setText(std::to_string(static_cast<int>(numCount)));
+        } while (fillValue > 0);
         co_await seconds(graceSeconds);
         declineOffer();
     }
@@ -125,7 +132,6 @@ private:
     // The offer takes one answer.
     void closeOffer() {
         countDown.cancel();
-        countDownImage->cancelTweens();
         countDownDialog->setInteractive(false);
     }
 

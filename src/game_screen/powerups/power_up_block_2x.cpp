@@ -32,7 +32,8 @@ int doubled(int exp) {
 PowerUpBlock2x::PowerUpBlock2x(BoardView& board) : PowerUpFrame(board, looks::block2x) {
     icon->add(ui::image(art::times2).size(iconSide));
     blockAnimController = &effects->make<DoublingBurst>();
-    notification = &make<Notification2>();
+    // Over the board it would hide the blocks that the player is choosing among.
+    notification = &titleBand().make<Notification2>();
     demoDialog = &make<DemoDialog>(PowerUpType::Block2x, looks::block2x);
 }
 
@@ -47,9 +48,14 @@ void PowerUpBlock2x::onClosed(bool isPowerUpUsed) {
 }
 
 void PowerUpBlock2x::onBlockClick(Block& block) {
-    if (block.ValueExp == profile().exp)
-        return notification->show("Can't double the highest block!", refusalSeconds);
-    notification->setActive(false);
+    if (block.ValueExp == profile().exp) {
+        notification->show("Can't double the highest block!", refusalSeconds);
+        return hideTitleFor(refusalSeconds);
+    }
+    if (notification->active()) {
+        notification->setActive(false);
+        showTitle();
+    }
     blockInput();
     beginDoubling(block);
 }

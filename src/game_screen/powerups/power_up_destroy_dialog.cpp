@@ -127,7 +127,7 @@ private:
     }
 
     void showBalance() {
-        purse->label().setText(std::to_string(profile().stars));
+        purse->showBalance();
         videoBtn->setActive(ads().isRewardedVideoAvailable());
     }
 

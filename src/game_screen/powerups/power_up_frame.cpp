@@ -1,5 +1,6 @@
 #include "game_screen/powerups/power_up_frame.h"
 
+#include "app/ui/kit/indicators.h"
 #include "app/ui/kit/kit.h"
 #include "core/board_view.h"
 #include "game_screen/blocks/block.h"
@@ -11,6 +12,8 @@ constexpr Color darkness = Color::bytes(22, 12, 50);
 constexpr float boardRadius = 46;
 constexpr float outlineWidth = 8;
 constexpr Vec2 footerSize{980, 240};
+/// As tall as a one-line toast, which takes the title's place.
+constexpr float titleBandHeight = 120;
 constexpr float iconSide = 240;
 constexpr float sunSide = 330;
 constexpr PanelStyle barStyle{
@@ -23,6 +26,7 @@ constexpr double iconGrowSeconds = 0.25;
 constexpr double sunTurnSeconds = 10;
 constexpr double shakeSeconds = 0.5;
 constexpr double cancelShrinkSeconds = 0.15;
+constexpr double titleReturnSeconds = 0.25;
 
 /// Centres a bar between two heights of the canvas, and shrinks it if they are too close.
 void placeBetween(Node& bar, float bottom, float top) {
@@ -43,8 +47,11 @@ PowerUpFrame::PowerUpFrame(BoardView& board, const PowerUpLook& look) : gameBoar
                       .as(outline)
                       .fill(),
                   ui::stack().as(blocksHolder).fill(), ui::stack().as(effects).fill()),
-        ui::label(look.title, style::amount.colored(look.accent)).as(header), footerFor(look),
-        ui::stack().as(clickBlockPanel).fill().catchesPointer());
+        ui::stack()
+            .as(headerBand)
+            .size(footerSize.x, titleBandHeight)
+            .with(ui::label(look.title, style::amount.colored(look.accent)).as(header)),
+        footerFor(look), ui::stack().as(clickBlockPanel).fill().catchesPointer());
     setActive(false);
 }
 
@@ -94,13 +101,23 @@ void PowerUpFrame::fitAroundBoard() {
     gameBoardReplica->setSize(gameBoard.size());
     gameBoardReplica->setWorldPosition(board.centre());
     bgImage->setHole(board, boardRadius * gameBoardReplica->scale().x);
-    placeBetween(*header, board.max.y, room.max.y);
+    placeBetween(*headerBand, board.max.y, room.max.y);
     placeBetween(*footer, room.min.y, board.min.y);
 }
 
 void PowerUpFrame::blockInput() {
     clickBlockPanel->setActive(true);
     backButton->tween().scale(0, cancelShrinkSeconds);
+}
+
+void PowerUpFrame::hideTitleFor(double seconds) {
+    header->cancelTweens();
+    header->tween().alpha(0, Notification2::fadeInSeconds).delay(seconds).alpha(1, Notification2::fadeOutSeconds);
+}
+
+void PowerUpFrame::showTitle() {
+    header->cancelTweens();
+    header->tween().alpha(1, titleReturnSeconds);
 }
 
 void PowerUpFrame::fadeOut() {

@@ -37,6 +37,12 @@ protected:
     /// Stops them, and tells the board.
     virtual void onClosed(bool isPowerUpUsed) = 0;
 
+    /// The band above the board that holds the title. A notice placed in it stays clear of the blocks.
+    Node& titleBand() const { return *headerBand; }
+    /// Fades the title out while a notice of `seconds` takes its place.
+    void hideTitleFor(double seconds);
+    void showTitle();
+
     void deactivatePowerUpScreen(bool isPowerUpUsed);
     /// From here on the opening runs to its end by itself.
     void blockInput();
@@ -65,6 +71,7 @@ private:
     Node* gameBoardReplica = nullptr;
     Node* outline = nullptr;
     Node* blocksHolder = nullptr;
+    Node* headerBand = nullptr;
     Node* header = nullptr;
     Node* footer = nullptr;
     Node* sun = nullptr;

@@ -78,6 +78,8 @@ void Profile::open() {
     showDeveloperTools();
     const std::string userId = data.userId;
     loadUserProfile(userId);
+    // The player may leave the sign-in's loader before the flow ends, and the card is to show whoever it signed in.
+    app().onSignInFlowEnded.connect({this, &Profile::onSignInFlowEnded});
     GiftManager::instance().init({this, [this](bool waiting) { giftButton->setActive(waiting); }});
 }
 
@@ -95,8 +97,16 @@ void Profile::reloadOwnCard() {
     loadUserProfile(profile().userId);
 }
 
+void Profile::onSignInFlowEnded() {
+    if (!showsOwnCard)
+        return;
+    uiGlobals().isDeveloperUser = app().isDeveloper();
+    reloadOwnCard();
+}
+
 void Profile::loadUserProfile(const std::string& userId) {
     const bool own = userId == profile().userId;
+    showsOwnCard = own;
     syncSection->setActive(own);
     pencilImage->setActive(own);
     globalRank->showLoader();

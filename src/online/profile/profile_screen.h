@@ -31,6 +31,7 @@ private:
     void open() override;
     void pop();
     void reloadOwnCard();
+    void onSignInFlowEnded();
     void showDeveloperTools();
     void onPlayerProfile(int status, const BackendResult& result);
     void populateProfile(const UserProfile& player);
@@ -49,6 +50,7 @@ private:
     Notification2* noti = nullptr;
     DeveloperPanel* devPanel = nullptr;
     Node* devMainBtn = nullptr;
+    bool showsOwnCard = false;
 };
 
 } // namespace zentiq

@@ -28,6 +28,7 @@ bool step(const std::function<void()>& action) {
 
 void report(int status) {
     std::exchange(app().statusCallBack, {})(status);
+    app().onSignInFlowEnded.emit();
 }
 
 void restart() {

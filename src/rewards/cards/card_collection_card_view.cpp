@@ -12,26 +12,34 @@ constexpr double closeSeconds = 0.5;
 constexpr float pageSlide = 120;
 constexpr double pageSeconds = 0.25;
 constexpr float deadEndAlpha = 0.3f;
+/// Room for the arrows and the share button between them.
+constexpr float plaqueWidth = 820;
 
 /// One card at a time. Swipes and arrows page through the unlocked ones, and a tap puts the card back.
 class CardCollectionCardView : public Screen<CardCollectionCardViewData> {
 public:
     CardCollectionCardView() {
-        auto card = ui::make<CardFrame>().as(dialog);
+        auto card = ui::make<CardFrame>(false).as(dialog);
         add(ui::make<Scrim>().as(scrim), ui::make<SwipeDetector>([this](Swipe swipe) { OnSwipeImage(swipe); }),
-            ui::safeArea()
-                .column(Gap::large)
-                .with(std::move(card),
-                      ui::column(Gap::small)
-                          .as(controls)
-                          .with(ui::row(Gap::large)
-                                    .with(arrow("chevron_left", "OnCLickRightBtn", -1).as(previousBtn),
-                                          ui::make<CardShareButton>(*dialog, "share_view_C"),
-                                          arrow("chevron_right", "OnCLickLeftBtn", 1).as(nextBtn)),
-                                ui::textButton("Tap to close").onClick("OnTapImage", [this] { OnClickCloseBtn(); }))));
+            ui::safeArea().column(Gap::medium).with(std::move(card), plaque()));
     }
 
 private:
+    /// The name and the controls on one ground, so that the board behind does not show through them.
+    Build<Panel> plaque() {
+        return ui::card()
+            .as(controls)
+            .width(plaqueWidth)
+            .column(Gap::small)
+            .padding({Gap::medium, Gap::medium, Gap::medium, Gap::small + Gap::tiny})
+            .with(ui::label("", style::title).as(cardName),
+                  ui::row(Gap::medium)
+                      .with(arrow("chevron_left", "OnCLickRightBtn", -1).as(previousBtn),
+                            ui::make<CardShareButton>(*dialog, "share_view_C"),
+                            arrow("chevron_right", "OnCLickLeftBtn", 1).as(nextBtn)),
+                  ui::textButton("Tap to close").onClick("OnTapImage", [this] { OnClickCloseBtn(); }));
+    }
+
     Build<ExButton> arrow(std::string_view symbol, std::string name, int step) {
         return ui::iconButton(Sprite::icon(symbol), ButtonColor::Violet, Metrics::buttonHeight)
             .onClick(std::move(name), [this, step] {
@@ -55,6 +63,7 @@ private:
 
     void SetData(int index) {
         dialog->SetData(index);
+        cardName->setText(zentiq::cardName(index));
         previousBtn->setAlpha(isUnlocked(index - 1) ? 1 : deadEndAlpha);
         nextBtn->setAlpha(isUnlocked(index + 1) ? 1 : deadEndAlpha);
     }
@@ -100,6 +109,7 @@ private:
     Scrim* scrim = nullptr;
     CardFrame* dialog = nullptr;
     Node* controls = nullptr;
+    Label* cardName = nullptr;
     Node* previousBtn = nullptr;
     Node* nextBtn = nullptr;
     Task slide;

@@ -32,16 +32,22 @@ void sendCardEvent(std::string_view name, int index) {
     app().logAnalyticsEvents(fmt::format("{}{}", name, exponentOf(index)), true);
 }
 
-CardFrame::CardFrame() {
+std::string_view cardName(int index) {
+    return art::cardTitles.at(static_cast<size_t>(index));
+}
+
+CardFrame::CardFrame(bool named) {
     add(ui::glow(glowSide, palette::violet),
-        ui::column(Gap::medium)
-            .with(ui::image().as(cardImage).size(cardSize.x, cardSize.y), ui::label("", style::title).as(cardName)));
+        ui::column(Gap::medium).as(column).with(ui::image().as(cardImage).size(cardSize.x, cardSize.y)));
+    if (named)
+        column->add(ui::label("", style::title).as(nameText));
 }
 
 void CardFrame::SetData(int index) {
     index_ = index;
     showCardPicture(*cardImage, index);
-    cardName->setText(art::cardTitles.at(static_cast<size_t>(index)));
+    if (nameText)
+        nameText->setText(cardName(index));
 }
 
 Tween CardFrame::PlayShowDialogAnimation() {

@@ -9,10 +9,12 @@ void showCardPicture(Image& image, int index);
 /// Reports `name` with the card's exponent on its end.
 void sendCardEvent(std::string_view name, int index);
 
-/// One card, large, with its name beneath it.
+std::string_view cardName(int index);
+
+/// One card, large, with its name beneath it unless the screen shows the name itself.
 class CardFrame : public Node {
 public:
-    CardFrame();
+    explicit CardFrame(bool named = true);
 
     void SetData(int index);
     int index() const { return index_; }
@@ -20,8 +22,9 @@ public:
     Tween PlayShowDialogAnimation();
 
 private:
+    Node* column = nullptr;
     Image* cardImage = nullptr;
-    Label* cardName = nullptr;
+    Label* nameText = nullptr;
     int index_ = 0;
 };
 

@@ -64,6 +64,28 @@ TEST_F(ScreenStack, ScreensDownToTheFirstFullOneAreShownAndTheTopDecidesTheBanne
     EXPECT_TRUE(AdsManager::instance().isBannerShown());
 }
 
+TEST_F(ScreenStack, ADialogOverADialogHidesItWhereOneOverAPageOnlyDimsIt) {
+    // How much of what is behind a screen its scrim takes away.
+    const auto cover = [](ScreenType type) {
+        const Node& scrim = *ScreensManager::instance().find(type)->parent()->children().front();
+        return scrim.alpha() * scrim.color().a;
+    };
+    pushScreen(ScreenType::InfoDialog, InfoData{});
+    pushScreen(ScreenType::InfoDialogSmall, InfoData{});
+    wait(1);
+    const float overScene = cover(ScreenType::InfoDialog);
+    EXPECT_GT(overScene, 0.8f) << "the scene stays only as a hint";
+    EXPECT_LT(overScene, 0.9f);
+    EXPECT_GT(cover(ScreenType::InfoDialogSmall), 0.95f) << "the dialog below hardly shows through";
+
+    popScreen(ScreenType::InfoDialogSmall);
+    popScreen(ScreenType::InfoDialog);
+    pushScreen(ScreenType::Settings, SettingsData{});
+    pushScreen(ScreenType::InfoDialogSmall, InfoData{});
+    wait(1);
+    EXPECT_FLOAT_EQ(cover(ScreenType::InfoDialogSmall), overScene);
+}
+
 TEST_F(ScreenStack, ALockedStackIgnoresPushesPopsAndBack) {
     pushScreen(ScreenType::Loader, LoaderData{});
     ScreensManager::instance().isScreenLocked = true;

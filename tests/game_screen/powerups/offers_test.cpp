@@ -46,6 +46,12 @@ TEST_F(OutOfMovesOffer, ShowsOnlyWhatIsSwitchedOn) {
     EXPECT_THAT(answers, ElementsAre(0));
 }
 
+TEST_F(OutOfMovesOffer, GroupsTheBalanceAsTheBoardDoes) {
+    profile().stars = std::numeric_limits<int>::max();
+    open();
+    EXPECT_TRUE(shows("2,147,483,647"));
+}
+
 TEST_F(OutOfMovesOffer, APriceOutOfReachLeadsToTheShopUntilAVideoHasPaidForIt) {
     const int cost = app().getPowerUpCost(14, PowerUpTypes::HAMMER);
     profile().stars = cost - 1;

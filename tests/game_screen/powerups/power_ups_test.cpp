@@ -1,4 +1,5 @@
 #include "app/globals.h"
+#include "app/ui/kit/indicators.h"
 #include "core/board_view.h"
 #include "drive/board_probe.h"
 #include "game_screen/powerups/power_up_destroy.h"
@@ -197,6 +198,37 @@ TEST_F(PowerUps, TheHighestBlockCannotBeDoubledButAnotherStillCan) {
     tapCell({2, 4});
     waitUntil([] { return !gameCore().isPowerUpActive(); });
     EXPECT_EQ(gameCore().blockMatrix().expAt({2, 4}), 8);
+}
+
+TEST_F(PowerUps, TheRefusalStaysClearOfTheBlocksOnEveryDisplay) {
+    // No two neighbours are equal, and the blocks reach the top row.
+    Board full;
+    for (int cell = 0; cell < 40; ++cell)
+        full.push_back(1 + cell % 8);
+    for (const auto display : {platform::DisplaySize{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", display.width, display.height));
+        options.displaySize = display;
+        reinstall();
+        prefs().setInt("2xDemoVideo", 2);
+        startInGame();
+        globals().is2XPUActive = true;
+        GameUIManager::instance().initialization();
+        profile().exp = 8;
+        open(block2x, full);
+        tapCell({7, 4});
+        wait(0.6);
+
+        const Node* toast = nullptr;
+        stage().canvas().visit([&](const Node& node) {
+            if (dynamic_cast<const Notification2*>(&node) && node.active())
+                toast = &node;
+        });
+        ASSERT_TRUE(toast);
+        const Rect box = toast->worldRect();
+        const Rect room = Rect::around({}, stage().canvasSize()).inset(bannerInsets());
+        EXPECT_TRUE(box.intersection(gameCore().boardView().worldRect()).empty());
+        EXPECT_EQ(box.intersection(room), box);
+    }
 }
 
 TEST_F(PowerUps, TheDemoShowsOnTheFirstTwoOpeningsOnly) {

@@ -10,8 +10,6 @@ constexpr float smallDot = 0.2f;
 constexpr float faintDot = 0.2f;
 constexpr float startAlpha = 0.8f;
 
-constexpr double toastFadeIn = 0.5;
-constexpr double toastFadeOut = 0.8;
 constexpr float timedToastAlpha = 0.8f;
 constexpr float widestToastText = 720;
 
@@ -67,15 +65,15 @@ void Notification2::prepare(std::string_view text) {
 
 void Notification2::show(std::string_view text) {
     prepare(text);
-    tween().colorAlpha(1, toastFadeIn);
-    msgText->tween().colorAlpha(1, toastFadeIn);
+    tween().colorAlpha(1, fadeInSeconds);
+    msgText->tween().colorAlpha(1, fadeInSeconds);
 }
 
 void Notification2::show(std::string_view text, double seconds) {
     prepare(text);
     setPosition({});
-    tween().colorAlpha(timedToastAlpha, toastFadeIn).delay(seconds).colorAlpha(0, toastFadeOut);
-    msgText->tween().colorAlpha(1, toastFadeIn).delay(seconds).colorAlpha(0, toastFadeOut).then([this] {
+    tween().colorAlpha(timedToastAlpha, fadeInSeconds).delay(seconds).colorAlpha(0, fadeOutSeconds);
+    msgText->tween().colorAlpha(1, fadeInSeconds).delay(seconds).colorAlpha(0, fadeOutSeconds).then([this] {
         setActive(false);
     });
 }

@@ -20,6 +20,9 @@ private:
 /// A toast. It floats over its parent and is invisible until it is shown.
 class Notification2 : public Panel {
 public:
+    static constexpr double fadeInSeconds = 0.5;
+    static constexpr double fadeOutSeconds = 0.8;
+
     Notification2();
 
     /// Fades in where it is, and stays.

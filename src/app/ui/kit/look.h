@@ -9,6 +9,8 @@ namespace palette {
 
 inline constexpr Color ground = Color::bytes(37, 22, 74);
 inline constexpr Color scrim = Color::bytes(12, 6, 30, 218);
+/// Over another dialog, which is then plainly behind instead of showing through.
+inline constexpr Color deepScrim = Color::bytes(12, 6, 30, 246);
 /// A dialog's body, the band behind its title, a raised row on it, and a well sunk into it.
 inline constexpr Color panel = Color::hex(0x3F2A85);
 inline constexpr Color band = Color::hex(0x6B45DB);
