@@ -195,6 +195,25 @@ TEST_F(HudButtons, LongestFiguresStayReadable) {
     EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
 }
 
+// Both ratios are reached in double precision against constants that lie just below 2.1 and 1.9.
+TEST_F(HudButtons, TallAndLongDisplaysMoveTheBarsFromTheirExactRatios) {
+    for (const auto& [height, stripRise, barsDrop, bannerRoom] : {std::tuple{2268, 15.0f, 5.0f, 165.0f},
+                                                                  {2267, 0.0f, 0.0f, 165.0f},
+                                                                  {2052, 0.0f, 0.0f, 165.0f},
+                                                                  {2051, 0.0f, 0.0f, 150.0f}}) {
+        SCOPED_TRACE(height);
+        options.displaySize = {1080, height};
+        reinstall();
+        startInGame();
+        EXPECT_EQ(view().bottomStrip->y(), stripRise);
+        EXPECT_EQ(view().topBar->y(), -barsDrop);
+        const float top = view().topBar->worldRect().max.y;
+        globals().isTopBanner = true;
+        reloadScene();
+        EXPECT_NEAR(top - view().topBar->worldRect().max.y, bannerRoom, 0.01f);
+    }
+}
+
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {
     for (const auto display :
          {platform::DisplaySize{1080, 1920}, {1080, 1944}, {1080, 2160}, {1080, 2400}, {1536, 2048}}) {
