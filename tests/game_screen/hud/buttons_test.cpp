@@ -1,9 +1,12 @@
 #include "app/app_manager.h"
+#include "app/event_bus.h"
 #include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
 #include "drive/board_pointer.h"
 #include "game_screen/hud/hud_test.h"
 #include "game_screen/tutorial/tutorial_state.h"
+#include "online/ads/ads_manager.h"
+#include "platform/standin/standin_ad_mediation.h"
 
 namespace zentiq {
 namespace {
@@ -96,6 +99,22 @@ TEST_F(HudButtons, VideoButtonPaysWhatItPromises) {
     closeScreens();
     EXPECT_EQ(hud().coinText->text(), std::to_string(before + promised));
     EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(HudButtons, VideoButtonComesWithALoadedVideoAndGoesWhenItExpires) {
+    auto& video = standIn<platform::StandinAdMediation>().slot(platform::AdFormat::Rewarded);
+    video.loading.fails = true;
+    startInGame();
+    closeScreens();
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
+
+    video.loading = {};
+    waitUntil([] { return ads().isRewardedVideoAvailable(); }, 60);
+    EXPECT_TRUE(canTap("onBtnVideoAdClick"));
+
+    globals().RV_EXPIRE_DT = now().addMinutes(-1);
+    EventBusManager::publishEvent(EvtType::VideoAdExpired);
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
 }
 
 TEST_F(HudButtons, HammerDemoCountsOnlyOnceItReachesItsSecondLoop) {

@@ -227,6 +227,22 @@ TEST_F(HudReports, RatePopUpTakesTheAdBreaksTurn) {
     EXPECT_THAT(screens(), ElementsAre("RateUsScreen"));
 }
 
+// The game-over screen and the settings pass on the ad-break count, not the play time.
+TEST_F(HudReports, AnEndedGameCountsTheAdBreakSecondsRoundedHalfToEven) {
+    startInGame();
+    setOnline(false);
+    for (const auto& [counted, passed] : {std::pair{7.5, 8}, {6.5, 6}, {6.6, 7}}) {
+        SCOPED_TRACE(counted);
+        reloadScene();
+        closeScreens();
+        const auto before = globals().userSession.playTime;
+        hud().adBreakTimeCounter = counted;
+        hud().showGameOver();
+        wait(1);
+        EXPECT_EQ(globals().userSession.playTime - before, passed);
+    }
+}
+
 TEST_F(HudReports, GivingUpNeedsConfirming) {
     startInGame();
     hud().OnGameOver();
