@@ -112,6 +112,7 @@ TEST_F(BoardPowerUpTest, OnBoardDoubleUpTakesTheBlockBesideMostOfItsNextKind) {
     deal({{10, 11}, {3, 4}, {10, 11}, {11}}, 10);
     EXPECT_EQ(gameCore().getTargetBlockFromBoard(7), nullptr);
     ASSERT_EQ(gameCore().getTargetBlockFromBoard(10), &blockAt({0, 2}));
+    EXPECT_EQ(gameCore().getTargetBlockFromBoard(11), &blockAt({0, 3})) << "a tie goes to the lowest row first";
 
     gameCore().onBlockDoubleUpOnBoard(blockAt({0, 2}));
     EXPECT_FALSE(gameCore().inputsEnabled());

@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
+#include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui_globals.h"
@@ -9,6 +10,7 @@
 #include "core/saved_game.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
@@ -257,12 +259,12 @@ TEST_F(GameOver, LeadsFromABlockedBoardToANewGameWithAChosenBlock) {
 
 class StartBlock : public GameFlow {
 protected:
-    void open(int diamonds) {
+    void open(int diamonds, std::vector<int> exps = {1, 10, 11, 12}, std::vector<int> costs = {0, 100, 200, 300}) {
         profile().stars = diamonds;
         pushScreen(ScreenType::BlockSelectionScreen,
                    BlockSelectionScreenData{.onPop = {&owner, [this](int exp) { chosen.push_back(exp); }},
-                                            .blocksExp = {1, 10, 11, 12},
-                                            .blocksCost = {0, 100, 200, 300}});
+                                            .blocksExp = std::move(exps),
+                                            .blocksCost = std::move(costs)});
     }
 
     std::vector<int> chosen;
@@ -280,6 +282,20 @@ TEST_F(StartBlock, PlayChargesThePriceAndBackIsFree) {
     tap("onBtnPlay");
     EXPECT_EQ(profile().stars, 0);
     EXPECT_THAT(chosen, ElementsAre(1, 12));
+}
+
+TEST_F(StartBlock, ALongRowGetsWiderEnds) {
+    for (const auto& [count, width] : {std::pair{4, 868.0f}, {10, 2220.0f}}) {
+        open(0, std::vector(count, 1), std::vector(count, 0));
+        wait(1);
+        float shown = 0;
+        ScreensManager::instance().find(ScreenType::BlockSelectionScreen)->visit([&](Node& node) {
+            if (auto* row = dynamic_cast<ScrollView*>(&node))
+                shown = row->content().size().x;
+        });
+        EXPECT_EQ(shown, width) << count;
+        back();
+    }
 }
 
 TEST_F(StartBlock, TooFewDiamondsLeadToTheShopAndAVideoMakesUpForThem) {

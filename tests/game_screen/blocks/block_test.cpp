@@ -157,6 +157,24 @@ TEST_F(Blocks, OnlyTheHighestBlockFrom512UpIsCrowned) {
     }
 }
 
+TEST_F(Blocks, ANewThemeRecoloursAWornCrownWithoutTakingItOff) {
+    globals().userProfile.emplace();
+    profile().exp = 10;
+    Block& block = place(10);
+    block.setPosition({40, 60});
+    block.setCrown(true);
+    block.setupStarsOnMergeComp();
+    const Color before = colorOf(10);
+    themes().OnThemeChanged(704);
+    ASSERT_NE(colorOf(10), before);
+
+    block.UpdateBlockUI(false);
+    EXPECT_EQ(block.bgImage->color(), colorOf(10));
+    EXPECT_TRUE(block.hasCrown());
+    EXPECT_TRUE(block.isStarAnimRunning());
+    EXPECT_EQ(block.position(), (Vec2{40, 60}));
+}
+
 TEST_F(Blocks, ATrailComesFromTheMergedBlocksSide) {
     for (const auto& [row, col, side] :
          {std::tuple{3, 1, Vec2{-1, 0}}, {3, 3, {1, 0}}, {2, 2, {0, -1}}, {4, 2, {0, 1}}}) {

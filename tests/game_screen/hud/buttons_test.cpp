@@ -1,9 +1,12 @@
 #include "app/app_manager.h"
+#include "app/event_bus.h"
 #include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
 #include "drive/board_pointer.h"
 #include "game_screen/hud/hud_test.h"
 #include "game_screen/tutorial/tutorial_state.h"
+#include "online/ads/ads_manager.h"
+#include "platform/standin/standin_ad_mediation.h"
 
 namespace zentiq {
 namespace {
@@ -96,6 +99,22 @@ TEST_F(HudButtons, VideoButtonPaysWhatItPromises) {
     closeScreens();
     EXPECT_EQ(hud().coinText->text(), std::to_string(before + promised));
     EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(HudButtons, VideoButtonComesWithALoadedVideoAndGoesWhenItExpires) {
+    auto& video = standIn<platform::StandinAdMediation>().slot(platform::AdFormat::Rewarded);
+    video.loading.fails = true;
+    startInGame();
+    closeScreens();
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
+
+    video.loading = {};
+    waitUntil([] { return ads().isRewardedVideoAvailable(); }, 60);
+    EXPECT_TRUE(canTap("onBtnVideoAdClick"));
+
+    globals().RV_EXPIRE_DT = now().addMinutes(-1);
+    EventBusManager::publishEvent(EvtType::VideoAdExpired);
+    EXPECT_FALSE(canTap("onBtnVideoAdClick"));
 }
 
 TEST_F(HudButtons, HammerDemoCountsOnlyOnceItReachesItsSecondLoop) {
@@ -193,6 +212,25 @@ TEST_F(HudButtons, LongestFiguresStayReadable) {
     EXPECT_EQ(hud().coinText->text(), "2,147,483,647");
     EXPECT_EQ(view().topBar->crownText->text(), "987,654,321B");
     EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+}
+
+// Both ratios are reached in double precision against constants that lie just below 2.1 and 1.9.
+TEST_F(HudButtons, TallAndLongDisplaysMoveTheBarsFromTheirExactRatios) {
+    for (const auto& [height, stripRise, barsDrop, bannerRoom] : {std::tuple{2268, 15.0f, 5.0f, 165.0f},
+                                                                  {2267, 0.0f, 0.0f, 165.0f},
+                                                                  {2052, 0.0f, 0.0f, 165.0f},
+                                                                  {2051, 0.0f, 0.0f, 150.0f}}) {
+        SCOPED_TRACE(height);
+        options.displaySize = {1080, height};
+        reinstall();
+        startInGame();
+        EXPECT_EQ(view().bottomStrip->y(), stripRise);
+        EXPECT_EQ(view().topBar->y(), -barsDrop);
+        const float top = view().topBar->worldRect().max.y;
+        globals().isTopBanner = true;
+        reloadScene();
+        EXPECT_NEAR(top - view().topBar->worldRect().max.y, bannerRoom, 0.01f);
+    }
 }
 
 TEST_F(HudButtons, NothingOverlapsOnAnyDisplayWithEitherBanner) {

@@ -1,7 +1,9 @@
 #include "app/app_manager.h"
+#include "app/event_bus.h"
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
 #include "app/storage/database_manager.h"
+#include "game_screen/effects/good_job_anim.h"
 #include "game_screen/hud/hud_test.h"
 
 namespace zentiq {
@@ -81,6 +83,41 @@ TEST_F(HudReports, CascadesEarnPraiseAndDiamondsByTheirLength) {
     EXPECT_EQ(profile().stars, before + 3) << "one bonus at a time";
 }
 
+TEST_F(HudReports, PraiseOfAnUnknownOrSwitchedOffStyleShowsNothing) {
+    startInGame();
+    for (const auto& [style, enabled] : {std::pair{1, false}, {3, true}}) {
+        SCOPED_TRACE(style);
+        uiGlobals().mergeTextAnimType = style;
+        const auto atRest = inspect::texts().size();
+        view().goodJobAnim->playTextAnim({}, 8, enabled, Rect::around({}, {140, 140}));
+        wait(0.2);
+        EXPECT_FALSE(shows("组合x8"));
+        wait(1.1);
+        EXPECT_EQ(inspect::texts().size(), atRest);
+    }
+}
+
+TEST_F(HudReports, ACascadeLengthNearAnEdgeMovesInwards) {
+    startInGame();
+    GoodJobAnim& praise = *view().goodJobAnim;
+    const float halfDisplay = static_cast<float>(stage().displaySize().x) / 2;
+    for (const auto& [blockX, shown] : {std::pair{0.0f, 0.0f},
+                                        {halfDisplay - 270, halfDisplay - 270},
+                                        {halfDisplay - 250, halfDisplay - 340},
+                                        {250 - halfDisplay, 340 - halfDisplay}}) {
+        SCOPED_TRACE(blockX);
+        praise.playTextAnim({}, 2, true, Rect::around(praise.toWorld({blockX, 0}), {140, 140}));
+        wait(frames(1));
+        const Label* combo = nullptr;
+        praise.visit([&](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == "组合x2")
+                combo = label;
+        });
+        ASSERT_TRUE(combo);
+        EXPECT_NEAR(praise.toLocal(combo->worldPosition()).x, shown, 0.5f);
+    }
+}
+
 TEST_F(HudReports, EveryFiftyFirstMergeReportSavesTheGame) {
     startInGame();
     std::vector<int> saves;
@@ -144,6 +181,26 @@ TEST_F(HudReports, AdBreakPaysItsDiamondsWhetherOrNotTheSceneReloads) {
     }
 }
 
+TEST_F(HudReports, ALongStayReloadsAtTheNextAdBreakUnlessAMenuIsUp) {
+    startInGame();
+    for (const auto& [stay, menuUp, reloads] :
+         {std::tuple{13 * 60 + 59, false, false}, {14 * 60 + 1, true, false}, {14 * 60 + 1, false, true}}) {
+        SCOPED_TRACE(fmt::format("{} s, menu up: {}", stay, menuUp));
+        reloadScene();
+        closeScreens();
+        const Handle<Node> firstHud = &hud();
+        if (menuUp)
+            tap("onBtnPauseClick");
+        setNow(uiGlobals().sceneLoadTime.addSeconds(stay));
+        // What the ad layer says when the break's interstitial is dismissed.
+        EventBusManager::publishEvent(EvtType::GoesToBGEarly);
+        wait(1);
+        EXPECT_EQ(!firstHud, reloads);
+        EXPECT_EQ(logged("SceneReload"), reloads ? 1u : 0u);
+        closeScreens();
+    }
+}
+
 TEST_F(HudReports, TimeInTheBackgroundIsNotPlayTime) {
     startInGame();
     wait(5);
@@ -168,6 +225,22 @@ TEST_F(HudReports, RatePopUpTakesTheAdBreaksTurn) {
     EXPECT_THAT(screens(), IsEmpty());
     wait(0.2);
     EXPECT_THAT(screens(), ElementsAre("RateUsScreen"));
+}
+
+// The game-over screen and the settings pass on the ad-break count, not the play time.
+TEST_F(HudReports, AnEndedGameCountsTheAdBreakSecondsRoundedHalfToEven) {
+    startInGame();
+    setOnline(false);
+    for (const auto& [counted, passed] : {std::pair{7.5, 8}, {6.5, 6}, {6.6, 7}}) {
+        SCOPED_TRACE(counted);
+        reloadScene();
+        closeScreens();
+        const auto before = globals().userSession.playTime;
+        hud().adBreakTimeCounter = counted;
+        hud().showGameOver();
+        wait(1);
+        EXPECT_EQ(globals().userSession.playTime - before, passed);
+    }
 }
 
 TEST_F(HudReports, GivingUpNeedsConfirming) {
