@@ -38,7 +38,8 @@ Build<Panel> plusSign() {
 } // namespace
 
 TopBar::TopBar(std::function<void()> onDiamondsClick) {
-    editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = {Gap::small, 0, Gap::tiny, 0}};
+    // The diamond hangs out of its pill on the left, so that side keeps the wider margin.
+    editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = {Gap::medium, 0, Gap::small, 0}};
     setHeight(barHeight);
     add(ui::tappable()
             .onClick("onBtnShopIconClick", std::move(onDiamondsClick))
