@@ -39,7 +39,7 @@ Build<Panel> plusSign() {
 
 TopBar::TopBar(std::function<void()> onDiamondsClick) {
     // The diamond hangs out of its pill on the left, so that side keeps the wider margin.
-    editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = {Gap::medium, 0, Gap::small, 0}};
+    editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = {Gap::medium, 0, Gap::tiny, 0}};
     setHeight(barHeight);
     add(ui::tappable()
             .onClick("onBtnShopIconClick", std::move(onDiamondsClick))
