@@ -242,6 +242,20 @@ TEST_F(TurnTest, GameEndsWhenTheBoardIsFullAndNoEqualBlocksTouch) {
     EXPECT_FALSE(gameCore().gameOver());
 }
 
+// Once no two blocks are equal a row comes even after a merge, and may fill the board. The next turn ends the game.
+TEST_F(TurnTest, BoardBlockedByATurnThatMergedEndsWithTheNextTurn) {
+    setBoardSize({3, 2});
+    deal({{1, 5, 6}, {1, 7}});
+    play({{0, 0}, {0, 0.7f}});
+    EXPECT_EQ(columns(), (Columns{{31, 5, 6}, {32, 2, 7}}));
+    EXPECT_FALSE(gameCore().gameOver());
+    EXPECT_EQ(hud.reports, Reports{"merged 1 to 2"});
+
+    play({{0, 0}, {0, 0.2f}});
+    EXPECT_TRUE(gameCore().gameOver());
+    EXPECT_EQ(hud.reports.back(), "game over");
+}
+
 TEST_F(TurnTest, NewGameDealsThreeRowsAroundTheStartBlock) {
     hud.startExp = 13;
     openBoard();
@@ -365,6 +379,24 @@ TEST_F(TurnTest, SeededPlayerBreaksNoRuleInWholeGames) {
         hud.score = 0;
 
         BoardPlayer player([this] { wait(0); }, seed, game.style);
+        for (int moves = 0; player.playMove(); ++moves)
+            ASSERT_LT(moves, 5000) << "the game does not end";
+        EXPECT_EQ(hud.score, player.audit().mergedValue());
+        EXPECT_EQ(std::ranges::count(hud.reports, "game over"), 1);
+    }
+}
+
+// Three rows fill the board, so most turns meet a full board and end in every way a game can end.
+TEST_F(TurnTest, SeededPlayerEndsEveryGameOnATinyBoard) {
+    hud.answersDialogs = true;
+    setBoardSize({3, 2});
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        openBoard();
+        wait(5);
+        hud.score = 0;
+
+        BoardPlayer player([this] { wait(0); }, seed, {.skill = 0.5, .haste = 0.8});
         for (int moves = 0; player.playMove(); ++moves)
             ASSERT_LT(moves, 5000) << "the game does not end";
         EXPECT_EQ(hud.score, player.audit().mergedValue());
