@@ -62,6 +62,16 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
          {{0, 0}, {0, 0.5f}},
          {{8}, {2, 8, 9}},
          4},
+        {"a boxed-in block is drawn sideways whatever the pointer's height",
+         {{1, 8}, {1, 8, 9}},
+         {{0, 0}, {5, 0.5f}},
+         {{8}, {2, 8, 9}},
+         4},
+        {"a boxed-in block is never drawn into an unequal neighbour",
+         {{1, 8}, {2, 8, 9}},
+         {{0, 0}, {0, 1}},
+         {{1, 8}, {2, 8, 9}},
+         0},
         {"merges cascade down the column",
          {{4, 3, 1}, {4, 3, 2, 1}, {8, 9, 8}},
          {{2, 0}, {3, 0}, {3, 1}},
@@ -72,6 +82,11 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
          {{1, 0}, {1, 1}},
          {{5}, {4, 8}, {8}},
          4 + 16},
+        {"four equal blocks in a column end as one two steps higher",
+         {{31, 31, 31}, {1}, {}, {8, 9, 8}},
+         {{0, 1}, {0, 2}},
+         {{33}, {32}, {33, 1}, {34, 8, 9, 8}, {35}},
+         mpz_class(1) << 34},
         {"a run that reaches the top row is tested by pairs",
          {{8, 9, 8, 9, 8, 9, 1}, {9, 8, 9, 8, 9, 2, 1, 2}},
          {{6, 0}, {6, 1}},
@@ -256,6 +271,29 @@ TEST_F(TurnTest, BoardBlockedByATurnThatMergedEndsWithTheNextTurn) {
     EXPECT_EQ(hud.reports.back(), "game over");
 }
 
+TEST_F(TurnTest, BoardWarnsAsItFillsAndCrownsTheHighestFromNine) {
+    setBoardSize({3, 3});
+    const struct {
+        Columns board;
+        bool outline;
+        bool alertSound;
+    } cases[] = {{{{8, 9, 8}, {1}}, false, false},
+                 {{{8, 9, 8}, {1, 2}}, true, false},
+                 {{{8, 9, 8}, {1, 2, 3}, {4}}, true, false},
+                 {{{8, 9, 8}, {1, 2, 3}, {4, 5}}, true, true}};
+    for (const auto& each : cases) {
+        deal(each.board);
+        EXPECT_EQ(hud.alertOutline, each.outline) << gameCore().blockMatrix().freeCellCount();
+        EXPECT_EQ(uiGlobals().doPlayBoardFillAlertSound, each.alertSound) << gameCore().blockMatrix().freeCellCount();
+    }
+
+    deal({{8, 9, 8}}, 8);
+    EXPECT_FALSE(blockAt({0, 0}).hasCrown());
+    deal({{8, 9, 8}, {9}}, 9);
+    EXPECT_FALSE(blockAt({0, 0}).hasCrown());
+    EXPECT_TRUE(blockAt({1, 0}).hasCrown() && blockAt({0, 1}).hasCrown());
+}
+
 TEST_F(TurnTest, NewGameDealsThreeRowsAroundTheStartBlock) {
     hud.startExp = 13;
     openBoard();
@@ -273,6 +311,21 @@ TEST_F(TurnTest, NewGameDealsThreeRowsAroundTheStartBlock) {
             EXPECT_TRUE(cell.row < 3 ? exp >= 2 && exp <= 7 : exp == 0) << exp;
     }
     EXPECT_TRUE(hud.reports.empty());
+}
+
+TEST_F(TurnTest, StartBlockIsTheThirdOfTheBottomRowIfThereIsOne) {
+    hud.startExp = 13;
+    for (const int cols : {6, 2}) {
+        setBoardSize({8, cols});
+        openBoard();
+        settle();
+        const BlockGrid& grid = gameCore().blockMatrix();
+        EXPECT_EQ(grid.blocks().size(), 3u * cols);
+        EXPECT_EQ(std::ranges::count(grid.exponents(), 13), cols > 2 ? 1 : 0) << cols;
+        if (cols > 2) {
+            EXPECT_EQ(grid.expAt({0, 2}), 13);
+        }
+    }
 }
 
 TEST_F(TurnTest, InputComesBackByItselfAfterFourSeconds) {
