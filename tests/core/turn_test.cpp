@@ -3,6 +3,9 @@
 #include "core/board_tutorial.h"
 #include "core/board_view.h"
 #include "drive/board_player.h"
+#include "game_screen/blocks/board_tile.h"
+
+#include <map>
 
 namespace zentiq {
 namespace {
@@ -325,6 +328,24 @@ TEST_F(TurnTest, StartBlockIsTheThirdOfTheBottomRowIfThereIsOne) {
         if (cols > 2) {
             EXPECT_EQ(grid.expAt({0, 2}), 13);
         }
+    }
+}
+
+TEST_F(TurnTest, TilesMakeACheckerboardWhateverTheWidth) {
+    const Color even = Color::bytes(36, 26, 60);
+    const Color odd = Color::bytes(47, 35, 76);
+    hud.startExp = 0;
+    for (const int cols : {5, 6}) {
+        setBoardSize({8, cols});
+        openBoard();
+        std::map<std::pair<int, int>, Color> tiles;
+        gameCore().boardView().visit([&](Node& node) {
+            if (const auto* tile = dynamic_cast<const BoardTile*>(&node))
+                tiles[{tile->row, tile->col}] = tile->color();
+        });
+        ASSERT_EQ(tiles.size(), 8u * cols);
+        for (const auto& [cell, color] : tiles)
+            EXPECT_EQ(color, (cell.first + cell.second) % 2 ? odd : even) << cols << " columns";
     }
 }
 
