@@ -132,7 +132,7 @@ void BoardView::lift(Block& block) const {
 void BoardView::shudder(Block& block) const {
     snapToCell(block);
     block.bringToFront();
-    block.tween().scale(shudderScale, shudderSeconds).ease(ease::punch);
+    block.shudder(shudderScale, shudderSeconds);
 }
 
 void BoardView::placeBelowBoard(Block& block) {

@@ -4,6 +4,7 @@
 #include "app/image_cache_manager.h"
 #include "app/records/record_json.h"
 #include "app/scheduler.h"
+#include "app/utillites.h"
 #include "engine/time/timeline.h"
 #include "platform/files.h"
 #include "support/game_test.h"
@@ -22,6 +23,19 @@ TEST_F(GlobalsTest, EveryDigitOfTheVersionStandsAlone) {
         EXPECT_EQ(state.AppVersion, text);
         EXPECT_EQ(state.AppVersionNumeric, number);
     }
+}
+
+TEST_F(GlobalsTest, AFirstLaunchStoresTheDefaultSettingsAndOnlyOneMeansOn) {
+    launch();
+    Utillites::loadSettings();
+    for (const auto& [key, value] : {std::pair{"music", 0}, {"sounds", 1}, {"vibrate", 1}, {"themeId", 701}})
+        EXPECT_EQ(prefs().getInt(key, -1), value) << key;
+    EXPECT_TRUE(globals().gameSettings.sounds && globals().gameSettings.vibrate);
+
+    prefs().setInt("music", 2);
+    prefs().setInt("sounds", 0);
+    Utillites::loadSettings();
+    EXPECT_FALSE(globals().gameSettings.music || globals().gameSettings.sounds);
 }
 
 TEST(Countries, RunFromAfghanistanToZimbabwe) {

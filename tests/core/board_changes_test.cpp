@@ -134,6 +134,8 @@ TEST_F(BoardOverridesTest, ForcedBlocksReplaceTheBoardAndRepeat) {
     EXPECT_TRUE(gameCore().onNewDevBlockExpsEntered("7, x,0, 8"));
     settle();
     EXPECT_EQ(columns(), (Columns{{7}, {8}, {7}, {8}, {7}}));
+    play({{0, 0}, {1, 0}, {1, 1}});
+    EXPECT_EQ(columns(), (Columns{{8}, {7, 8, 7}, {8, 7}, {7, 8}, {8, 7}}));
 }
 
 TEST_F(BoardOverridesTest, BoardSizeIsForDevelopersAndMustBeShowable) {

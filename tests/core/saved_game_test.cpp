@@ -89,11 +89,14 @@ TEST_F(SavedGameTest, NothingIsSavedBeforeABoardStandsOrIntoAnotherProfile) {
     EXPECT_EQ(profile().savedGame, "their game");
 }
 
-TEST_F(SavedGameTest, BlockedBoardEndsOnceAndQuittingDeletesIt) {
+TEST_F(SavedGameTest, BlockedBoardEndsOnceAndIsDeletedInsteadOfSaved) {
     setBoardSize({3, 2});
     deal({{1, 2, 3}, {4, 5, 6}});
     settle();
     EXPECT_EQ(hud.reports, Reports{"game over"});
+    profile().savedGame = "the last save";
+    gameCore().saveGame(false);
+    EXPECT_EQ(profile().savedGame, "the last save");
     restart();
     app().setupUserProfile();
     EXPECT_EQ(profile().savedGame, "");

@@ -3,6 +3,9 @@
 #include "core/board_tutorial.h"
 #include "core/board_view.h"
 #include "drive/board_player.h"
+#include "game_screen/blocks/board_tile.h"
+
+#include <map>
 
 namespace zentiq {
 namespace {
@@ -62,6 +65,16 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
          {{0, 0}, {0, 0.5f}},
          {{8}, {2, 8, 9}},
          4},
+        {"a boxed-in block is drawn sideways whatever the pointer's height",
+         {{1, 8}, {1, 8, 9}},
+         {{0, 0}, {5, 0.5f}},
+         {{8}, {2, 8, 9}},
+         4},
+        {"a boxed-in block is never drawn into an unequal neighbour",
+         {{1, 8}, {2, 8, 9}},
+         {{0, 0}, {0, 1}},
+         {{1, 8}, {2, 8, 9}},
+         0},
         {"merges cascade down the column",
          {{4, 3, 1}, {4, 3, 2, 1}, {8, 9, 8}},
          {{2, 0}, {3, 0}, {3, 1}},
@@ -72,6 +85,11 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
          {{1, 0}, {1, 1}},
          {{5}, {4, 8}, {8}},
          4 + 16},
+        {"four equal blocks in a column end as one two steps higher",
+         {{31, 31, 31}, {1}, {}, {8, 9, 8}},
+         {{0, 1}, {0, 2}},
+         {{33}, {32}, {33, 1}, {34, 8, 9, 8}, {35}},
+         mpz_class(1) << 34},
         {"a run that reaches the top row is tested by pairs",
          {{8, 9, 8, 9, 8, 9, 1}, {9, 8, 9, 8, 9, 2, 1, 2}},
          {{6, 0}, {6, 1}},
@@ -242,6 +260,43 @@ TEST_F(TurnTest, GameEndsWhenTheBoardIsFullAndNoEqualBlocksTouch) {
     EXPECT_FALSE(gameCore().gameOver());
 }
 
+// Once no two blocks are equal a row comes even after a merge, and may fill the board. The next turn ends the game.
+TEST_F(TurnTest, BoardBlockedByATurnThatMergedEndsWithTheNextTurn) {
+    setBoardSize({3, 2});
+    deal({{1, 5, 6}, {1, 7}});
+    play({{0, 0}, {0, 0.7f}});
+    EXPECT_EQ(columns(), (Columns{{31, 5, 6}, {32, 2, 7}}));
+    EXPECT_FALSE(gameCore().gameOver());
+    EXPECT_EQ(hud.reports, Reports{"merged 1 to 2"});
+
+    play({{0, 0}, {0, 0.2f}});
+    EXPECT_TRUE(gameCore().gameOver());
+    EXPECT_EQ(hud.reports.back(), "game over");
+}
+
+TEST_F(TurnTest, BoardWarnsAsItFillsAndCrownsTheHighestFromNine) {
+    setBoardSize({3, 3});
+    const struct {
+        Columns board;
+        bool outline;
+        bool alertSound;
+    } cases[] = {{{{8, 9, 8}, {1}}, false, false},
+                 {{{8, 9, 8}, {1, 2}}, true, false},
+                 {{{8, 9, 8}, {1, 2, 3}, {4}}, true, false},
+                 {{{8, 9, 8}, {1, 2, 3}, {4, 5}}, true, true}};
+    for (const auto& each : cases) {
+        deal(each.board);
+        EXPECT_EQ(hud.alertOutline, each.outline) << gameCore().blockMatrix().freeCellCount();
+        EXPECT_EQ(uiGlobals().doPlayBoardFillAlertSound, each.alertSound) << gameCore().blockMatrix().freeCellCount();
+    }
+
+    deal({{8, 9, 8}}, 8);
+    EXPECT_FALSE(blockAt({0, 0}).hasCrown());
+    deal({{8, 9, 8}, {9}}, 9);
+    EXPECT_FALSE(blockAt({0, 0}).hasCrown());
+    EXPECT_TRUE(blockAt({1, 0}).hasCrown() && blockAt({0, 1}).hasCrown());
+}
+
 TEST_F(TurnTest, NewGameDealsThreeRowsAroundTheStartBlock) {
     hud.startExp = 13;
     openBoard();
@@ -259,6 +314,39 @@ TEST_F(TurnTest, NewGameDealsThreeRowsAroundTheStartBlock) {
             EXPECT_TRUE(cell.row < 3 ? exp >= 2 && exp <= 7 : exp == 0) << exp;
     }
     EXPECT_TRUE(hud.reports.empty());
+}
+
+TEST_F(TurnTest, StartBlockIsTheThirdOfTheBottomRowIfThereIsOne) {
+    hud.startExp = 13;
+    for (const int cols : {6, 2}) {
+        setBoardSize({8, cols});
+        openBoard();
+        settle();
+        const BlockGrid& grid = gameCore().blockMatrix();
+        EXPECT_EQ(grid.blocks().size(), 3u * cols);
+        EXPECT_EQ(std::ranges::count(grid.exponents(), 13), cols > 2 ? 1 : 0) << cols;
+        if (cols > 2) {
+            EXPECT_EQ(grid.expAt({0, 2}), 13);
+        }
+    }
+}
+
+TEST_F(TurnTest, TilesMakeACheckerboardWhateverTheWidth) {
+    const Color even = Color::bytes(36, 26, 60);
+    const Color odd = Color::bytes(47, 35, 76);
+    hud.startExp = 0;
+    for (const int cols : {5, 6}) {
+        setBoardSize({8, cols});
+        openBoard();
+        std::map<std::pair<int, int>, Color> tiles;
+        gameCore().boardView().visit([&](Node& node) {
+            if (const auto* tile = dynamic_cast<const BoardTile*>(&node))
+                tiles[{tile->row, tile->col}] = tile->color();
+        });
+        ASSERT_EQ(tiles.size(), 8u * cols);
+        for (const auto& [cell, color] : tiles)
+            EXPECT_EQ(color, (cell.first + cell.second) % 2 ? odd : even) << cols << " columns";
+    }
 }
 
 TEST_F(TurnTest, InputComesBackByItselfAfterFourSeconds) {
@@ -379,6 +467,24 @@ TEST_F(TurnTest, SeededPlayerBreaksNoRuleInWholeGames) {
         hud.score = 0;
 
         BoardPlayer player([this] { wait(0); }, seed, game.style);
+        for (int moves = 0; player.playMove(); ++moves)
+            ASSERT_LT(moves, 5000) << "the game does not end";
+        EXPECT_EQ(hud.score, player.audit().mergedValue());
+        EXPECT_EQ(std::ranges::count(hud.reports, "game over"), 1);
+    }
+}
+
+// Three rows fill the board, so most turns meet a full board and end in every way a game can end.
+TEST_F(TurnTest, SeededPlayerEndsEveryGameOnATinyBoard) {
+    hud.answersDialogs = true;
+    setBoardSize({3, 2});
+    for (uint64_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        openBoard();
+        wait(5);
+        hud.score = 0;
+
+        BoardPlayer player([this] { wait(0); }, seed, {.skill = 0.5, .haste = 0.8});
         for (int moves = 0; player.playMove(); ++moves)
             ASSERT_LT(moves, 5000) << "the game does not end";
         EXPECT_EQ(hud.score, player.audit().mergedValue());

@@ -86,6 +86,11 @@ void BoardAudit::checkFrame() {
     quietFrames = quiet && !gameCore().selectedBlock() ? quietFrames + 1 : 0;
     layout = std::move(layoutNow);
     inputsEnabled = inputsNow;
+    // A turn begins with a press.
+    const bool holdingNow = gameCore().selectedBlock() != nullptr;
+    if (holdingNow && !holding)
+        mergedThisTurn = false;
+    holding = holdingNow;
 
     const std::vector<int> newMerges = mergesSinceLastFrame();
     // Each merge takes a block, and undoing more of them than the board holds would take ages.
@@ -93,6 +98,7 @@ void BoardAudit::checkFrame() {
             fmt::format("{} merges in one frame", newMerges.size()));
     for (const int exp : newMerges)
         mergedValue_ += mpz_class(1) << exp;
+    mergedThisTurn |= !newMerges.empty();
 
     Census change = blocksInPlay();
     for (const auto& [exp, count] : std::exchange(blocks, change))
@@ -126,7 +132,7 @@ void BoardAudit::checkAtRest() const {
     require(!core.selectedBlock(), "A block is still in the hand");
     require(!grid.hasAnyHole(), "A column has a hole");
     require(core.boardView().blocksInUse().size() == grid.blocks().size(), "A view shows that is not in the grid");
-    require(grid.isAnyMovePossible() || core.gameOver(), "The board is blocked and the game goes on");
+    require(grid.isAnyMovePossible() || core.gameOver() || mergedThisTurn, "The board is blocked and the game goes on");
 
     for (const Cell cell : grid.size()) {
         if (const Block* block = grid.at(cell)) {

@@ -23,7 +23,8 @@ public:
     void checkFrame();
     /// Nothing has changed on the board for longer than any pause within a turn.
     bool isAtRest() const;
-    /// No hole, every view in its cell, nothing in the hand, input enabled, and a blocked board known to be over.
+    /// No hole, every view in its cell, nothing in the hand, input enabled, and a blocked board known to be over,
+    /// unless the turn that blocked it merged something: then the next turn ends the game.
     void checkAtRest() const;
 
     /// What the merges since the audit began are worth.
@@ -44,6 +45,8 @@ private:
     std::vector<int> layout;
     bool inputsEnabled = true;
     bool tallyLoaded = isTallyLoaded();
+    bool holding = false;
+    bool mergedThisTurn = false;
     int quietFrames = 0;
     mpz_class mergedValue_;
 };

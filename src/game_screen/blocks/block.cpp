@@ -109,6 +109,13 @@ void Block::stopMoving() {
     swell.cancel();
 }
 
+// A punch ends where it began, so it must not begin in the middle of a swell.
+void Block::shudder(float peak, double seconds) {
+    stopMoving();
+    setScale(1);
+    tween().scale(peak, seconds).ease(ease::punch);
+}
+
 void Block::RunMergeAnim(Callback<> onComp) {
     blendColors(frames(30), std::move(onComp));
     figure().tween().colorAlpha(0, frames(10)).delay(frames(2)).colorAlpha(1, frames(12));

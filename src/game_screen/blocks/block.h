@@ -45,6 +45,8 @@ public:
     void moveAfter(double delay, Vec2 target, double seconds);
     void move(Vec2 worldTarget, bool immediate);
 
+    /// Swings out to `peak` and back to its own size, in place of any move or swell under way.
+    void shudder(float peak, double seconds);
     /// Swells, and blends into the colours of its new value.
     void RunMergeAnim(Callback<> onComp = {});
     /// A quicker blend without the swelling, to go with the frame-stepped trail.

@@ -19,6 +19,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double minute = 60;
+// Rows meant for a later version are hidden from this one, as if they were missing.
+constexpr int unreleasedVersion = 999;
 constexpr double hour = 60 * minute;
 
 /// Notes every request and answers none.
@@ -134,6 +136,12 @@ TEST_F(AppManagerTest, ShortSessionsAreNotReported) {
             EXPECT_EQ(report.members().back().first, "eDt");
         }
     }
+
+    configure({.type = FeaturesTypes::UserSession, .minVersion = unreleasedVersion});
+    skip(30);
+    app().syncUserSessionOnLevelComplete();
+    EXPECT_EQ(server.count("saveUserSession"), 0u);
+    EXPECT_EQ(globals().userSession.sDt, now());
 }
 
 TEST_F(AppManagerTest, UnforcedPushesArePaced) {
@@ -156,9 +164,21 @@ TEST_F(AppManagerTest, UnforcedPushesArePaced) {
     skip(hour);
     configure({.type = FeaturesTypes::UpdateUserProfile, .status = 1});
     EXPECT_FALSE(pushes());
-    prefs().remove("FC201");
-    configure({.type = FeaturesTypes::UpdateUserProfile, .tag1 = "4320"});
+    configure({.type = FeaturesTypes::UpdateUserProfile, .minVersion = unreleasedVersion});
     EXPECT_FALSE(pushes());
+    configure({.type = FeaturesTypes::UpdateUserProfile, .tag1 = ""});
+    for (int save = 0; save < 2; ++save) {
+        skip(1);
+        EXPECT_TRUE(pushes());
+    }
+
+    // Without a time of the last push, the last one counts as three days ago.
+    for (const auto& [minutes, pushed] : {std::pair{"4319", true}, {"4320", false}}) {
+        prefs().remove("FC201");
+        configure({.type = FeaturesTypes::UpdateUserProfile, .tag1 = minutes});
+        EXPECT_TRUE(pushes(true));
+        EXPECT_EQ(pushes(), pushed) << minutes;
+    }
 }
 
 TEST_F(AppManagerTest, TheScheduleRunsAtMostOnceAMinuteAndRetriesTheCountry) {
@@ -175,6 +195,11 @@ TEST_F(AppManagerTest, TheScheduleRunsAtMostOnceAMinuteAndRetriesTheCountry) {
     EXPECT_THAT(callsAfter(hour), ElementsAre(1, 1));
     profile().country = "Norway";
     EXPECT_THAT(callsAfter(hour), ElementsAre(1, 0));
+
+    configure({.type = FeaturesTypes::FeaturesConfig, .minVersion = unreleasedVersion});
+    EXPECT_THAT(callsAfter(1), ElementsAre(0, 0));
+    EXPECT_THAT(callsAfter(minute), ElementsAre(1, 0));
+    EXPECT_THAT(callsAfter(minute), ElementsAre(1, 0));
 }
 
 TEST_F(AppManagerTest, OnlyASoundLocationReplySetsTheCountry) {
@@ -245,6 +270,33 @@ TEST_F(AppManagerTest, OnlyNewcomersJoinTheABTest) {
 
     skip(2 * minute);
     EXPECT_EQ(groupOf(unchanged), "default");
+}
+
+TEST_F(AppManagerTest, EachGroupOfATestChangesOnlyItsOwnRules) {
+    start();
+    const struct {
+        const char* test;
+        const char* group;
+        std::pair<int, int> rowsAndCols;
+        float priceFactor;
+        bool offers2x;
+    } cases[] = {{"BoardSize", "_A", {7, 5}, 1, false},      {"BoardSize", "_B", {5, 5}, 1, false},
+                 {"BoardSize", "_C", {8, 5}, 1, false},      {"ABTest_v241", "_B", {8, 5}, 1.5f, false},
+                 {"ABTest_v243", "_B", {9, 6}, 1, false},    {"ABTest_ios_v251", "_B", {7, 5}, 1, false},
+                 {"ABTest_ios_v253", "_B", {8, 5}, 1, true}, {"ABTest_android_v250", "_B", {8, 5}, 1, false}};
+    for (const auto& each : cases) {
+        globals().boardSize_Rows = 8;
+        globals().boardSize_Cols = 5;
+        globals().powerupCostMulti = 1;
+        globals().is2XPUActive = false;
+        profile().abTest = each.test;
+        profile().abTestId = std::string(each.test) + each.group;
+        app().checkAndSetupABTest();
+        EXPECT_EQ(std::pair(globals().boardSize_Rows, globals().boardSize_Cols), each.rowsAndCols)
+            << profile().abTestId;
+        EXPECT_EQ(globals().powerupCostMulti, each.priceFactor) << profile().abTestId;
+        EXPECT_EQ(globals().is2XPUActive, each.offers2x) << profile().abTestId;
+    }
 }
 
 TEST_F(AppManagerTest, PopupsTakeTurnsUntilTheirLimits) {

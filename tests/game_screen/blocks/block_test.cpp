@@ -110,6 +110,15 @@ TEST_F(Blocks, TheSurvivorSwellsAndBlendsWhateverMovesItMeanwhile) {
     EXPECT_EQ(block.valueText->color(), block.getBlockTextColor(false));
 }
 
+TEST_F(Blocks, AShudderInMidSwellEndsAtTheBlocksOwnSize) {
+    Block& block = place(1);
+    merge(block, place(1));
+    wait(0.45);
+    block.shudder(1.3f, 0.8);
+    wait(1);
+    EXPECT_EQ(block.scale().x, 1);
+}
+
 TEST_F(Blocks, AViewReusedInMidMergeKeepsNothingOfIt) {
     Block& block = place(1);
     merge(block, place(1));
