@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/shared_library.h"
+
 #include <SDL_mixer.h>
 
 namespace zentiq::engine {
@@ -7,16 +9,8 @@ namespace zentiq::engine {
 /// SDL_mixer, loaded when the first sound plays. It brings over a dozen other libraries along, which would otherwise
 /// delay the first picture and weigh on memory before anything is heard.
 class MixerLibrary {
-    /// Converts to whatever function pointer it is assigned to; null when the library or the name is missing.
-    struct Symbol {
-        void* address;
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-    };
-
-    static Symbol find(const char* name);
+    /// Null when the library or the name is missing, which is counted.
+    static SharedLibrary::Symbol find(const char* name);
     static inline int missing = 0;
 
 public:

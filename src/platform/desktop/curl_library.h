@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/shared_library.h"
+
 #include <curl/curl.h>
 
 namespace zentiq::platform {
@@ -7,16 +9,7 @@ namespace zentiq::platform {
 /// libcurl, loaded when the first request goes to a real address. It brings some thirty other libraries along, which
 /// a game that runs on its built-in services should not pay for in start-up time and memory.
 class CurlLibrary {
-    /// Converts to whatever function pointer it is assigned to.
-    struct Symbol {
-        void* address;
-        template <class Function>
-        operator Function*() const {
-            return reinterpret_cast<Function*>(address);
-        }
-    };
-
-    static Symbol find(const char* name);
+    static engine::SharedLibrary::Symbol find(const char* name);
 
 public:
 // NOLINTNEXTLINE(bugprone-macro-parentheses): a name is pasted, not an expression.
