@@ -39,7 +39,7 @@ public:
                       ui::make<WheelView>().as(wheel).with(confettiBurst().as(confetti)),
                       ui::stack()
                           .height(footHeight)
-                          .with(ui::button("Stop", ButtonColor::Amber, art::video)
+                          .with(ui::make<ExButton2>("Stop", ButtonColor::Amber, art::video)
                                     .as(stopBtn)
                                     .width(mainButtonWidth)
                                     .onClick("onBtnWheelStopClick", [this] { onBtnWheelStopClick(); }),
@@ -66,7 +66,9 @@ private:
 
         const bool isAvailable = app().isWheelAvailable();
         hint->setText(isAvailable ? "Stop the wheel and win diamonds!" : "You have had today's spin");
-        stopBtn->setActive(isAvailable);
+        // A spent wheel still shows its button, switched off, beside the countdown.
+        stopBtn->setActive(true);
+        stopBtn->setInteractable(isAvailable);
         timer->setActive(!isAvailable);
         if (!isAvailable)
             runCountdown(now().date());
@@ -123,7 +125,7 @@ private:
     Label* prizeText = nullptr;
     WheelView* wheel = nullptr;
     Particles* confetti = nullptr;
-    Node* stopBtn = nullptr;
+    ExButton2* stopBtn = nullptr;
     Node* claimBtn = nullptr;
     ComeBackTimer* timer = nullptr;
 
