@@ -1,10 +1,15 @@
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/records/record_json.h"
 #include "app/scene_names.h"
 #include "app/screens/navigation.h"
+#include "app/screens/screen.h"
+#include "app/screens/screens_manager.h"
+#include "app/ui/art.h"
 #include "engine/scene/stage.h"
 #include "online/leaderboard/board_rules.h"
 #include "online/leaderboard/leaderboard_data.h"
+#include "online/profile/portrait.h"
 #include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_social_login.h"
 #include "support/crowd.h"
@@ -241,6 +246,37 @@ TEST_F(LeaderboardTest, AGuestIsAskedForANameOnceAndGivenRowsFlyAway) {
 
     pushScreen(ScreenType::LeaderBoard, record);
     EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+}
+
+TEST_F(LeaderboardTest, AGuestLeftOnTheBoardForDaysIsAskedForANameOnlyOnce) {
+    pushScreen(ScreenType::LeaderBoard, LeaderboardData{.fromHome = true});
+    tap("onBtnCancelClick");
+    for (const auto* button : {"onBtnByCountryClick", "onBtnGlobalClick", "onBtnByGroupClick"}) {
+        skip(49 * 60 * 60);
+        tap(button);
+        wait(1.5);
+        EXPECT_THAT(screens(), ElementsAre("LeaderBoard")) << button;
+    }
+}
+
+TEST_F(LeaderboardTest, TheCountryTopListShowsTheTabsFlagOnEveryRow) {
+    profile().country = Constants::UnknownCountry;
+    openBoard();
+    tap("onBtnByCountryClick");
+    wait(1);
+    showTopList(crowd(COUNTRY, 5));
+    std::map<std::string, int> flagsShown;
+    ScreensManager::instance().find(ScreenType::LeaderBoard)->visit([&](Node& node) {
+        const auto* image = dynamic_cast<Image*>(&node);
+        if (!image || !node.activeInHierarchy())
+            return;
+        if (image->sprite() == flagOf("Afghanistan"))
+            ++flagsShown["AF"];
+        else if (image->sprite() == art::globe)
+            ++flagsShown["globe"];
+    });
+    EXPECT_GE(flagsShown["AF"], 6) << "the tab and the five rows";
+    EXPECT_EQ(flagsShown["globe"], 1) << "only the global tab";
 }
 
 TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {

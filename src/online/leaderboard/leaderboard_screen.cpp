@@ -250,11 +250,14 @@ private:
     }
 
     void checkAndShowNameChangeDialog() {
-        if (app().doShowNameChangerPopup() && !socialLogin().isLoggedIn() &&
-            BoardRules::isGuestName(profile().firstName))
-            pushScreen(ScreenType::NameAndAvatarSelectionScreen,
-                       NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
-                                                        .inputFieldText = profile().firstName});
+        // Asked at most once while the board stays open, however long that is.
+        if (!app().doShowNameChangerPopup() || socialLogin().isLoggedIn() || isNameChangedScreenShown ||
+            !BoardRules::isGuestName(profile().firstName))
+            return;
+        isNameChangedScreenShown = true;
+        pushScreen(ScreenType::NameAndAvatarSelectionScreen,
+                   NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
+                                                    .inputFieldText = profile().firstName});
     }
 
     Portrait* ownPicture = nullptr;
@@ -270,6 +273,7 @@ private:
     /// Whose board was asked for last.
     std::string boardUserId;
     bool isOneTimeLoaded = false;
+    bool isNameChangedScreenShown = false;
     std::optional<ShownBoard> lastRankView;
     Task flight;
 };
