@@ -6,6 +6,7 @@
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
 #include "app/ui/art.h"
+#include "app/ui/list/list_view_item.h"
 #include "engine/scene/stage.h"
 #include "online/leaderboard/board_rules.h"
 #include "online/leaderboard/leaderboard_data.h"
@@ -277,6 +278,38 @@ TEST_F(LeaderboardTest, TheCountryTopListShowsTheTabsFlagOnEveryRow) {
     });
     EXPECT_GE(flagsShown["AF"], 6) << "the tab and the five rows";
     EXPECT_EQ(flagsShown["globe"], 1) << "only the global tab";
+}
+
+TEST_F(LeaderboardTest, ThePodiumOfAShortBoardKeepsClearOfTheRowsAndTheRankBar) {
+    const auto own = crowd(GROUP, 1, 1);
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+        options.displaySize = {width, height};
+        restart();
+        startAtHome();
+        openBoard();
+        const auto rows = crowd(GROUP, 2);
+        backend().onRequest.connect({&owner, [&](const platform::HttpRequest& request) {
+                                         replyWith(request.field("apiSubType") == "GetOwnLeaderBoard" ? own : rows);
+                                     }});
+        tap("onBtnByTop100Click");
+        std::optional<Rect> caption;
+        std::vector<Rect> rowRects;
+        for (double shown = 0; shown < 1.5; shown += 0.05) {
+            wait(0.05);
+            ScreensManager::instance().find(ScreenType::LeaderBoard)->visit([&](Node& node) {
+                if (const auto* label = dynamic_cast<Label*>(&node); label && label->text().starts_with("More players"))
+                    caption = node.worldRect();
+                if (dynamic_cast<ListviewItem*>(&node) && node.activeInHierarchy())
+                    rowRects.push_back(node.worldRect());
+            });
+            ASSERT_TRUE(caption);
+            ASSERT_GE(rowRects.size(), 2u);
+            for (const Rect& row : std::exchange(rowRects, {}))
+                EXPECT_TRUE(row.intersection(*caption).empty()) << width << "x" << height << " at " << shown << " s";
+        }
+        EXPECT_TRUE(shows("Rank:"));
+        backend().onRequest.disconnect(&owner);
+    }
 }
 
 TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {
