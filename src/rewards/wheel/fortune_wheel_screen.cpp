@@ -35,7 +35,9 @@ public:
                           .height(headlineHeight)
                           .margin({.bottom = Gap::medium})
                           .with(ui::label("", style::heading.colored(palette::gold)).as(hint),
-                                ui::diamonds(ui::label("", style::hero).as(prizeText)).as(prize).hidden()),
+                                ui::diamonds(ui::label("", style::hero).as(prizeText)).as(prize).hidden(),
+                                // Over the wheel, so that the switched-off button below keeps its place.
+                                ui::make<ComeBackTimer>("Come back after").as(timer)),
                       ui::make<WheelView>().as(wheel).with(confettiBurst().as(confetti)),
                       ui::stack()
                           .height(footHeight)
@@ -47,8 +49,7 @@ public:
                                     .as(claimBtn)
                                     .width(mainButtonWidth)
                                     .hidden()
-                                    .onClick("onBtnClaimClick", [this] { OnBtnBack(); }),
-                                ui::make<ComeBackTimer>("Come back after").as(timer))));
+                                    .onClick("onBtnClaimClick", [this] { OnBtnBack(); }))));
     }
 
     void OnBtnBack() override {
@@ -65,7 +66,8 @@ private:
         start(updateWheelAnim());
 
         const bool isAvailable = app().isWheelAvailable();
-        hint->setText(isAvailable ? "Stop the wheel and win diamonds!" : "You have had today's spin");
+        hint->setText("Stop the wheel and win diamonds!");
+        hint->setActive(isAvailable);
         // A spent wheel still shows its button, switched off, beside the countdown.
         stopBtn->setActive(true);
         stopBtn->setInteractable(isAvailable);
