@@ -1,10 +1,16 @@
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/records/record_json.h"
 #include "app/scene_names.h"
 #include "app/screens/navigation.h"
+#include "app/screens/screen.h"
+#include "app/screens/screens_manager.h"
+#include "app/ui/art.h"
+#include "app/ui/list/list_view_item.h"
 #include "engine/scene/stage.h"
 #include "online/leaderboard/board_rules.h"
 #include "online/leaderboard/leaderboard_data.h"
+#include "online/profile/portrait.h"
 #include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_social_login.h"
 #include "support/crowd.h"
@@ -241,6 +247,69 @@ TEST_F(LeaderboardTest, AGuestIsAskedForANameOnceAndGivenRowsFlyAway) {
 
     pushScreen(ScreenType::LeaderBoard, record);
     EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+}
+
+TEST_F(LeaderboardTest, AGuestLeftOnTheBoardForDaysIsAskedForANameOnlyOnce) {
+    pushScreen(ScreenType::LeaderBoard, LeaderboardData{.fromHome = true});
+    tap("onBtnCancelClick");
+    for (const auto* button : {"onBtnByCountryClick", "onBtnGlobalClick", "onBtnByGroupClick"}) {
+        skip(49 * 60 * 60);
+        tap(button);
+        wait(1.5);
+        EXPECT_THAT(screens(), ElementsAre("LeaderBoard")) << button;
+    }
+}
+
+TEST_F(LeaderboardTest, TheCountryTopListShowsTheTabsFlagOnEveryRow) {
+    profile().country = Constants::UnknownCountry;
+    openBoard();
+    tap("onBtnByCountryClick");
+    wait(1);
+    showTopList(crowd(COUNTRY, 5));
+    std::map<std::string, int> flagsShown;
+    ScreensManager::instance().find(ScreenType::LeaderBoard)->visit([&](Node& node) {
+        const auto* image = dynamic_cast<Image*>(&node);
+        if (!image || !node.activeInHierarchy())
+            return;
+        if (image->sprite() == flagOf("Afghanistan"))
+            ++flagsShown["AF"];
+        else if (image->sprite() == art::globe)
+            ++flagsShown["globe"];
+    });
+    EXPECT_GE(flagsShown["AF"], 6) << "the tab and the five rows";
+    EXPECT_EQ(flagsShown["globe"], 1) << "only the global tab";
+}
+
+TEST_F(LeaderboardTest, ThePodiumOfAShortBoardKeepsClearOfTheRowsAndTheRankBar) {
+    const auto own = crowd(GROUP, 1, 1);
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2400}, {1536, 2048}}) {
+        options.displaySize = {width, height};
+        restart();
+        startAtHome();
+        openBoard();
+        const auto rows = crowd(GROUP, 2);
+        backend().onRequest.connect({&owner, [&](const platform::HttpRequest& request) {
+                                         replyWith(request.field("apiSubType") == "GetOwnLeaderBoard" ? own : rows);
+                                     }});
+        tap("onBtnByTop100Click");
+        std::optional<Rect> caption;
+        std::vector<Rect> rowRects;
+        for (double shown = 0; shown < 1.5; shown += 0.05) {
+            wait(0.05);
+            ScreensManager::instance().find(ScreenType::LeaderBoard)->visit([&](Node& node) {
+                if (const auto* label = dynamic_cast<Label*>(&node); label && label->text().starts_with("More players"))
+                    caption = node.worldRect();
+                if (dynamic_cast<ListviewItem*>(&node) && node.activeInHierarchy())
+                    rowRects.push_back(node.worldRect());
+            });
+            ASSERT_TRUE(caption);
+            ASSERT_GE(rowRects.size(), 2u);
+            for (const Rect& row : std::exchange(rowRects, {}))
+                EXPECT_TRUE(row.intersection(*caption).empty()) << width << "x" << height << " at " << shown << " s";
+        }
+        EXPECT_TRUE(shows("Rank:"));
+        backend().onRequest.disconnect(&owner);
+    }
 }
 
 TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {

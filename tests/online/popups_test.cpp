@@ -103,6 +103,19 @@ TEST_F(PopupsTest, FewStarsOnlyThank) {
     EXPECT_THAT(takeOpenedLinks(), ElementsAre());
 }
 
+TEST_F(PopupsTest, TheDialogKeepsItsOwnWordsAndBackAfterAStarStillCancels) {
+    pushScreen(ScreenType::RateUsScreen, AdsPopupData{.onPop = {&owner, [this] { ++closings; }}});
+    wait(1);
+    tap("onBtnStarsClick#1");
+    wait(0.5);
+    EXPECT_TRUE(shows("Tap a star to tell us."));
+    back();
+    EXPECT_THAT(screens(), ElementsAre());
+    EXPECT_FALSE(events("NativeRate_Cancel").empty());
+    wait(2);
+    EXPECT_EQ(closings, 1);
+}
+
 struct ReviewCase {
     platform::Notifier::Manner launch;
     size_t linksAtOnce;

@@ -2,14 +2,18 @@
 #include "app/countries.h"
 #include "app/globals.h"
 #include "app/screens/navigation.h"
+#include "app/screens/screen.h"
+#include "app/screens/screens_manager.h"
 #include "app/texts.h"
 #include "engine/draw/graphics.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/text_field.h"
+#include "game_screen/blocks/block_dummy.h"
 #include "online/profile/collected_blocks.h"
 #include "online/profile/portrait.h"
 #include "online/profile/profile_data.h"
 #include "platform/standin/standin_backend.h"
+#include "platform/standin/standin_social_login.h"
 #include "support/play_test.h"
 
 #include <numeric>
@@ -127,6 +131,27 @@ TEST_F(ProfileScreenTest, AnotherPlayersCardIsReadOnlyAndClosesWhenItCannotBeHad
     EXPECT_TRUE(shows("1,234"));
     EXPECT_FALSE(canTap("onBtnNameChangeClick"));
     EXPECT_FALSE(canTap("onBtnFbLoginClick"));
+}
+
+TEST_F(ProfileScreenTest, ACardAsksForTheSmallPictureAndLabelsItsLastCellByTheSuffixTable) {
+    startAtHome();
+    standIn<platform::StandinSocialLogin>().grant({"public_profile"});
+    standIn<platform::StandinBackend>().scriptedReply =
+        R"({"status":100,"data":[{"userId":"mara","firstName":"Mara","facebookId":"777","maxScore":"1"}]})";
+    openCard("mara");
+    std::vector<std::string> queries;
+    for (const auto& entry : events("graph"))
+        queries.push_back(entry.params["query"].asString());
+    EXPECT_THAT(queries, testing::Contains("/777/picture?height=128&width=128"));
+
+    std::vector<std::string> faces;
+    ScreensManager::instance().find(ScreenType::Profile)->visit([&](Node& node) {
+        if (auto* block = dynamic_cast<BlockDummy*>(&node))
+            faces.push_back(block->valueText->text());
+    });
+    ASSERT_EQ(faces.size(), CollectedCounts{}.size());
+    EXPECT_THAT(std::span(faces).first(3), ElementsAre("K", "M", "B"));
+    EXPECT_THAT(std::span(faces).last(2), ElementsAre("be", "bf"));
 }
 
 TEST_F(ProfileScreenTest, EveryCountryHasAFlag) {

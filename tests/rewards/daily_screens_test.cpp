@@ -189,6 +189,7 @@ TEST_F(DailyScreens, TheWheelPaysThePrizeUnderItsPointerAndHomeCountsUpToIt) {
     tap("OnBtnWheelClick");
     wait(1.5);
     EXPECT_TRUE(shows("Come back after"));
+    EXPECT_THAT(inspect::texts(), testing::Contains("Stop")) << "a spent wheel shows its button switched off";
     EXPECT_FALSE(canTap("onBtnWheelStopClick"));
     skip(day);
     waitUntil([] { return screens().empty(); }, 2);
@@ -239,6 +240,26 @@ TEST_F(DailyScreens, AQuestIsCaughtUpClaimedOnceAndStaysCollected) {
     wait(1.5);
     EXPECT_TRUE(shows("1/1"));
     EXPECT_FALSE(canTap("onClaimClick"));
+}
+
+TEST_F(DailyScreens, QuestRowsSayTheQuestInTheScreensOwnWords) {
+    const std::pair<DateTime, std::vector<std::string>> days[]{
+        {DateTime(2026, 3, 8, 9, 0, 0),
+         {"Complete all quests", "Merge 800 blocks", "Create the block", "Use power-ups twice", "Watch 3 videos"}},
+        {DateTime(2026, 3, 11, 9, 0, 0),
+         {"Complete all quests", "Merge 400 blocks", "Create the block", "Use power-ups twice", "Watch a video"}}};
+    for (const auto& [date, titles] : days) {
+        setNow(date);
+        restart();
+        startAtHome();
+        tap("OnBtnQuestClick");
+        wait(1.5);
+        for (const std::string& title : titles)
+            EXPECT_TRUE(shows(title)) << title;
+        EXPECT_FALSE(shows("合并")) << date.format();
+        const std::string stored = DailyQuestManager::instance().getToadayQuest().at(1).title;
+        EXPECT_TRUE(stored.starts_with("合并")) << "the stored title stays as it was";
+    }
 }
 
 TEST_F(DailyScreens, TheShopPaysForAVideoAndListsTheNextWhenItLoads) {

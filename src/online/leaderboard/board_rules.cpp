@@ -76,6 +76,11 @@ bool isOwnRow(const LeaderBoard& row) {
     return row.userId == profile().userId;
 }
 
+const Country& ownCountry() {
+    const Country* known = countryByName(profile().country);
+    return known ? *known : countries().front();
+}
+
 std::string getPlayerName(const LeaderBoard& player) {
     const bool guest = isGuestName(player.firstName);
     if (guest && isOwnRow(player) && !platform::socialLogin().isLoggedIn())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/countries.h"
 #include "app/records/leader_board.h"
 
 #include <string_view>
@@ -12,6 +13,8 @@ namespace zentiq::BoardRules {
 bool isRankView(int type);
 bool isGuestName(std::string_view name);
 bool isOwnRow(const LeaderBoard& row);
+/// The player's country, or the first of the list when it is not known.
+const Country& ownCountry();
 /// Short enough for a row, and without most of a guest's number.
 std::string getPlayerName(const LeaderBoard& player);
 

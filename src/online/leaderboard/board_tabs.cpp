@@ -1,9 +1,9 @@
 #include "online/leaderboard/board_tabs.h"
 
 #include "app/codes.h"
-#include "app/countries.h"
 #include "app/globals.h"
 #include "app/ui/art.h"
+#include "online/leaderboard/board_rules.h"
 #include "online/profile/portrait.h"
 
 namespace zentiq {
@@ -17,8 +17,7 @@ BoardTabs::BoardTabs(const std::function<void(int)>& onChoose) {
         }));
         scopes.push_back(scope);
     };
-    const Country* known = countryByName(profile().country);
-    const Country& country = known ? *known : countries().front();
+    const Country& country = BoardRules::ownCountry();
     addScope({RELATIVE_GROUP, GROUP}, "onBtnByGroupClick", "Group", art::shield);
     addScope({RELATIVE_COUNTRY, COUNTRY}, "onBtnByCountryClick", country.code, flagOf(country.name));
     addScope({RELATIVE_GLOBAL, GLOBAL}, "onBtnGlobalClick", "Global", art::globe);

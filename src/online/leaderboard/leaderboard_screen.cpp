@@ -10,6 +10,7 @@
 #include "online/leaderboard/board_tabs.h"
 #include "online/leaderboard/leaderboard_data.h"
 #include "online/leaderboard/rank_view.h"
+#include "online/leaderboard/row_look.h"
 #include "online/leaderboard/top_list.h"
 #include "online/profile/name_screen_data.h"
 #include "online/profile/portrait.h"
@@ -70,10 +71,9 @@ public:
         add(std::move(page)
                 .column(Gap::small)
                 .with(ui::make<BoardTabs>([this](int type) { onBoardClick(type); }).as(tabs), toolRow(),
-                      ui::stack().fill().with(
-                          emptyPodium().as(podium).anchor(Align::Bottom).margin({.bottom = 2 * Gap::huge}).hidden(),
-                          ui::make<RankView>().as(listUserRank).fill(),
-                          ui::make<TopList>().as(listTop100).fill().hidden()),
+                      ui::stack().fill().with(ui::stack().as(podium).fill().hidden().with(emptyPodium()),
+                                              ui::make<RankView>().as(listUserRank).fill(),
+                                              ui::make<TopList>().as(listTop100).fill().hidden()),
                       topListButtons()));
     }
 
@@ -247,14 +247,23 @@ private:
         listUserRank->setActive(BoardRules::isRankView(board.type));
         listTop100->setActive(!listUserRank->active());
         podium->setActive(board.rowCount <= fewPlayers);
+        // The podium keeps to the room between the rows and the player's rank bar, which may slide in under them.
+        const bool mayShowBar = !listUserRank->active();
+        podium->editLayout().padding = {
+            .top = static_cast<float>(board.rowCount) * RowLook::pitch + Gap::medium,
+            .bottom = mayShowBar ? RowLook::pitch + Gap::medium : 0,
+        };
     }
 
     void checkAndShowNameChangeDialog() {
-        if (app().doShowNameChangerPopup() && !socialLogin().isLoggedIn() &&
-            BoardRules::isGuestName(profile().firstName))
-            pushScreen(ScreenType::NameAndAvatarSelectionScreen,
-                       NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
-                                                        .inputFieldText = profile().firstName});
+        // Asked at most once while the board stays open, however long that is.
+        if (!app().doShowNameChangerPopup() || socialLogin().isLoggedIn() || isNameChangedScreenShown ||
+            !BoardRules::isGuestName(profile().firstName))
+            return;
+        isNameChangedScreenShown = true;
+        pushScreen(ScreenType::NameAndAvatarSelectionScreen,
+                   NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
+                                                    .inputFieldText = profile().firstName});
     }
 
     Portrait* ownPicture = nullptr;
@@ -270,6 +279,7 @@ private:
     /// Whose board was asked for last.
     std::string boardUserId;
     bool isOneTimeLoaded = false;
+    bool isNameChangedScreenShown = false;
     std::optional<ShownBoard> lastRankView;
     Task flight;
 };

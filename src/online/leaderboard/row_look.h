@@ -14,6 +14,8 @@ inline constexpr float lineHeight = 116;
 inline constexpr float portraitSide = 100;
 inline constexpr float gap = 12;
 inline constexpr Insets padding{20, 10, 32, 18};
+/// A row of one line, from one to the next.
+inline constexpr float pitch = lineHeight + padding.top + padding.bottom + gap;
 inline constexpr TextStyle name = style::value.sized(style::body.size).aligned(Align::Left).wrapped();
 
 /// Markup that sets figures at an even pitch, which is tighter on tall displays.

@@ -95,13 +95,14 @@ void TopList::populateLVLeaderboard(const std::vector<LeaderBoard>& rows) {
 }
 
 ListViewItemDesc TopList::describe(const LeaderBoard& row) const {
-    ListViewItemDesc item{.leftImage1Url = PictureCache::pathOf(row.facebookId),
-                          .leftText1 = BoardRules::getPlayerName(row),
-                          .leftImage1Sprite = avatarOf(row.avatar),
-                          .leftImage2Sprite =
-                              flagOf(row.type == LeaderBoardTypes::COUNTRY ? profile().country : row.country),
-                          .backgroundSprite = BoardRules::isOwnRow(row) ? RowLook::ownBackground : RowLook::background,
-                          .hiddenField1 = row.userId};
+    ListViewItemDesc item{
+        .leftImage1Url = PictureCache::pathOf(row.facebookId),
+        .leftText1 = BoardRules::getPlayerName(row),
+        .leftImage1Sprite = avatarOf(row.avatar),
+        // Every row of the country board is of the player's own country.
+        .leftImage2Sprite = flagOf(row.type == LeaderBoardTypes::COUNTRY ? BoardRules::ownCountry().name : row.country),
+        .backgroundSprite = BoardRules::isOwnRow(row) ? RowLook::ownBackground : RowLook::background,
+        .hiddenField1 = row.userId};
     const mpz_class score = AbbreviationUtility::parseScore(row.score);
     if (!isFullScoreDisplayStatus)
         item.rightText1 = AbbreviationUtility::AbbreviateScore(score, shortScoreDigits);

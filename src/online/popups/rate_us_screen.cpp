@@ -27,20 +27,21 @@ public:
                 .column(Gap::medium)
                 .with(ui::stack().with(ui::glow(2 * iconSide), ui::image(art::icon).size(iconSide)),
                       ui::label("Enjoying Zentiq?", style::title), std::move(stars).as(starRow),
-                      ui::paragraph("Tap a star to tell us.").as(msgText)));
+                      ui::paragraph("Tap a star to tell us.")));
     }
 
+    /// Every Back counts as a cancel, even in the moment after a star.
     void OnBtnBack() override {
         playClick();
-        if (!rated)
-            app().onNativeRatePopUpCancel(data.popupObj);
+        app().onNativeRatePopUpCancel(data.popupObj);
+        thanks.cancel();
         pop();
     }
 
 private:
     void onBtnStarsClick(int stars) {
         playClick();
-        rated = true;
+        // One answer per opening.
         starRow->setInteractive(false);
         app().logAnalyticsEvents(fmt::format("NativeRate_{}", stars), true);
         app().onNativeRatePopUpShown(data.popupObj, stars);
@@ -56,8 +57,7 @@ private:
             starImages[i]->setColor(white);
             popIn(*starImages[i], i * starStagger);
         }
-        msgText->setText("Thank you for your feedback!");
-        after(thanksSeconds, [this] { pop(); });
+        thanks = after(thanksSeconds, [this] { pop(); });
     }
 
     void askStoreForReview() const {
@@ -75,8 +75,7 @@ private:
 
     std::vector<Image*> starImages;
     Node* starRow = nullptr;
-    Label* msgText = nullptr;
-    bool rated = false;
+    Task thanks;
 };
 
 const bool registered = registerScreen<RateUsScreen>({.type = ScreenType::RateUsScreen, .isSmallScreen = true});

@@ -60,10 +60,10 @@ CollectedBlocks::CollectedBlocks()
 }
 
 Build<Node> CollectedBlocks::makeCell(size_t index) {
-    // The exponent only picks the colour, so that neighbouring cells differ as neighbouring blocks do.
-    auto block = ui::make<BlockDummy>(index == infinityCell ? Constants::infinityExp : static_cast<int>(index) + 1);
-    if (index != infinityCell)
-        block->valueText->setText(AbbreviationUtility::activeSuffixes().at(index + 1));
+    // The exponent only picks the colour, so that neighbouring cells differ as neighbouring blocks do. The last cell
+    // counts the infinity block, but like the others it is labelled by its place in the suffix table.
+    auto block = ui::make<BlockDummy>(static_cast<int>(index) + 1);
+    block->valueText->setText(AbbreviationUtility::activeSuffixes().at(index + 1));
     return ui::column().with(std::move(block).size(blockSide),
                              ui::label("", style::value).as(values.at(index)).width(blockSide + Gap::medium));
 }

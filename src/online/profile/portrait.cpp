@@ -47,7 +47,10 @@ Portrait::Portrait(float side) : Panel({.color = white, .radius = PanelStyle::ro
 }
 
 void Portrait::setPlayer(std::string_view facebookId, std::string_view avatar) {
-    const std::string path = PictureCache::pathOf(facebookId);
+    setPicture(PictureCache::pathOf(facebookId), avatar);
+}
+
+void Portrait::setPicture(const std::string& path, std::string_view avatar) {
     picture->show(path.empty() ? avatarOf(avatar) : art::avatarPlaceholder);
     picture->load(path);
 }

@@ -20,6 +20,8 @@ public:
 
     /// Shows the picture from the social network if the player has an id there, and otherwise their avatar.
     void setPlayer(std::string_view facebookId, std::string_view avatar);
+    /// The same, with the graph path of the picture given.
+    void setPicture(const std::string& path, std::string_view avatar);
 
     PlayerPicture* picture = nullptr;
     PlayerPicture* flag = nullptr;

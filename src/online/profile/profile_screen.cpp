@@ -139,7 +139,7 @@ void Profile::populateProfile(const UserProfile& player) {
 
     const std::string facebookId = player.facebookId.value_or("");
     if (facebookId.empty() || platform::socialLogin().isLoggedIn() || PictureCache::holds(facebookId))
-        portrait->setPlayer(facebookId, player.avatar);
+        portrait->setPicture(PictureCache::profilePathOf(facebookId), player.avatar);
     else
         portrait->picture->show(art::avatarPlaceholder);
 

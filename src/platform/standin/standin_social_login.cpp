@@ -92,6 +92,7 @@ std::optional<AccessToken> StandinSocialLogin::accessToken() const {
 }
 
 void StandinSocialLogin::graph(const std::string& query, Callback<const GraphResult&> onResult) {
+    Journal::instance().record("social", "graph", Json::object({{"query", query}}));
     notifier.answer(manner, [this, query, onResult](bool fails) {
         const bool reached = !fails && Network::instance().reachable();
         onResult(reached ? scriptedGraph.value_or(answer(query)) : GraphResult{.error = "The network did not answer"});

@@ -33,6 +33,27 @@ Sprite getSprite(int type) {
     }
 }
 
+std::string times(int count) {
+    switch (count) {
+    case 1: return "once";
+    case 2: return "twice";
+    default: return fmt::format("{} times", count);
+    }
+}
+
+/// The stored titles were written for another language; the row says the quest in this screen's own words.
+std::string questTitle(const DailyQuestData& quest) {
+    switch (quest.type) {
+    case DailyQuestTypes::All: return "Complete all quests";
+    case DailyQuestTypes::Merge: return fmt::format("Merge {} blocks", quest.target);
+    case DailyQuestTypes::Block: return "Create the block";
+    case DailyQuestTypes::powerups: return fmt::format("Use power-ups {}", times(quest.target));
+    case DailyQuestTypes::Video:
+        return quest.target == 1 ? "Watch a video" : fmt::format("Watch {} videos", quest.target);
+    default: return quest.title;
+    }
+}
+
 } // namespace
 
 DailyQuestUIComponent::DailyQuestUIComponent() : Panel(rowStyle) {
@@ -70,7 +91,7 @@ DailyQuestUIComponent::DailyQuestUIComponent() : Panel(rowStyle) {
 
 void DailyQuestUIComponent::show(const DailyQuestData& quest, std::function<void()> onClaim) {
     setColor(quest.type == DailyQuestTypes::All ? allQuestsColor : palette::card);
-    title->setText(quest.title);
+    title->setText(questTitle(quest));
     showProgress(quest);
     for (Label* label : {rightText1, rightText2})
         label->setText(std::to_string(quest.reward));

@@ -35,11 +35,13 @@ public:
                           .height(headlineHeight)
                           .margin({.bottom = Gap::medium})
                           .with(ui::label("", style::heading.colored(palette::gold)).as(hint),
-                                ui::diamonds(ui::label("", style::hero).as(prizeText)).as(prize).hidden()),
+                                ui::diamonds(ui::label("", style::hero).as(prizeText)).as(prize).hidden(),
+                                // Over the wheel, so that the switched-off button below keeps its place.
+                                ui::make<ComeBackTimer>("Come back after").as(timer)),
                       ui::make<WheelView>().as(wheel).with(confettiBurst().as(confetti)),
                       ui::stack()
                           .height(footHeight)
-                          .with(ui::button("Stop", ButtonColor::Amber, art::video)
+                          .with(ui::make<ExButton2>("Stop", ButtonColor::Amber, art::video)
                                     .as(stopBtn)
                                     .width(mainButtonWidth)
                                     .onClick("onBtnWheelStopClick", [this] { onBtnWheelStopClick(); }),
@@ -47,8 +49,7 @@ public:
                                     .as(claimBtn)
                                     .width(mainButtonWidth)
                                     .hidden()
-                                    .onClick("onBtnClaimClick", [this] { OnBtnBack(); }),
-                                ui::make<ComeBackTimer>("Come back after").as(timer))));
+                                    .onClick("onBtnClaimClick", [this] { OnBtnBack(); }))));
     }
 
     void OnBtnBack() override {
@@ -65,8 +66,11 @@ private:
         start(updateWheelAnim());
 
         const bool isAvailable = app().isWheelAvailable();
-        hint->setText(isAvailable ? "Stop the wheel and win diamonds!" : "You have had today's spin");
-        stopBtn->setActive(isAvailable);
+        hint->setText("Stop the wheel and win diamonds!");
+        hint->setActive(isAvailable);
+        // A spent wheel still shows its button, switched off, beside the countdown.
+        stopBtn->setActive(true);
+        stopBtn->setInteractable(isAvailable);
         timer->setActive(!isAvailable);
         if (!isAvailable)
             runCountdown(now().date());
@@ -123,7 +127,7 @@ private:
     Label* prizeText = nullptr;
     WheelView* wheel = nullptr;
     Particles* confetti = nullptr;
-    Node* stopBtn = nullptr;
+    ExButton2* stopBtn = nullptr;
     Node* claimBtn = nullptr;
     ComeBackTimer* timer = nullptr;
 

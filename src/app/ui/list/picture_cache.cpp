@@ -35,6 +35,10 @@ std::string pathOf(std::string_view facebookId) {
     return platform::pathWithId("/", facebookId, "/picture?width=128&height=128").value_or("");
 }
 
+std::string profilePathOf(std::string_view facebookId) {
+    return platform::pathWithId("/", facebookId, "/picture?height=128&width=128").value_or("");
+}
+
 bool holds(std::string_view facebookId) {
     const auto file = fileOf(facebookId);
     return file && Files::instance().exists(*file);

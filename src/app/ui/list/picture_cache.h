@@ -11,6 +11,8 @@ using OnPicture = Callback<const Bitmap&>;
 
 /// The graph path of the player's small picture; empty without a usable id.
 std::string pathOf(std::string_view facebookId);
+/// The same picture as the profile card asks for it.
+std::string profilePathOf(std::string_view facebookId);
 bool holds(std::string_view facebookId);
 
 /// Takes a graph path. A stored picture is handed over at once.
