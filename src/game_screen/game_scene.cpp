@@ -8,6 +8,7 @@
 #include "game_screen/double_up_offer/block_double_up_controller.h"
 #include "game_screen/effects/score_text_anim_controller.h"
 #include "game_screen/hud/game_ui_manager.h"
+#include "game_screen/hud/hud_view.h"
 #include "game_screen/powerups/power_up_block_2x.h"
 #include "game_screen/powerups/power_up_bomb.h"
 #include "game_screen/powerups/power_up_destroy.h"
@@ -24,12 +25,18 @@ GameScene::GameScene() {
     auto& tutorial = make<TutorialManager>(*core, Callback<>{hud, &GameUIManager::onTutorialFinished});
     board->effectsLayer().make<BlockDoubleUpController>();
     make<ScoreTextAnimController>();
+    auto& destroy = make<PowerUpDestroy>(*board);
+    auto& swap = make<PowerUpSwap>(*board);
+    auto& bomb = make<PowerUpBomb>(*board);
+    auto& block2x = make<PowerUpBlock2x>(*board);
+    for (PowerUpFrame* overlay : std::initializer_list<PowerUpFrame*>{&destroy, &swap, &bomb, &block2x})
+        overlay->coverWhileOpen({hud->view().topBar, hud->view().dock});
     core->connect({.hud = hud,
                    .tutorialManager = &tutorial,
-                   .powerUpDestroy = &make<PowerUpDestroy>(*board),
-                   .powerUpSwap = &make<PowerUpSwap>(*board),
-                   .powerUpBomb = &make<PowerUpBomb>(*board),
-                   .powerUpBlock2x = &make<PowerUpBlock2x>(*board)});
+                   .powerUpDestroy = &destroy,
+                   .powerUpSwap = &swap,
+                   .powerUpBomb = &bomb,
+                   .powerUpBlock2x = &block2x});
     make<ScreensManager>();
 
     ApplyTheme();

@@ -124,6 +124,14 @@ protected:
         pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.score = 48216, .onPop = countPop()});
     }
 
+    static void blockSavedBoard() {
+        SavedGame blocked = SavedGame::fromJson(profile().savedGame);
+        const BoardSize size = gameCore().geometry().size();
+        for (const Cell cell : size)
+            blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
+        profile().savedGame = blocked.toJson();
+    }
+
     /// The figure under the panel's title.
     static std::string shownCount() {
         const auto texts = inspect::texts();
@@ -233,11 +241,7 @@ TEST_F(GameOver, AHeldFingerShowsTheBoard) {
 }
 
 TEST_F(GameOver, LeadsFromABlockedBoardToANewGameWithAChosenBlock) {
-    SavedGame blocked = SavedGame::fromJson(profile().savedGame);
-    const BoardSize size = gameCore().geometry().size();
-    for (const Cell cell : size)
-        blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
-    profile().savedGame = blocked.toJson();
+    blockSavedBoard();
     profile().score = profile().maxScore = AbbreviationUtility::ScoreBigIntToString(5000);
     stage().loadScene(SceneNames::game);
 
@@ -255,6 +259,18 @@ TEST_F(GameOver, LeadsFromABlockedBoardToANewGameWithAChosenBlock) {
     EXPECT_EQ(gameCore().blockMatrix().expAt({0, 2}), 10);
     EXPECT_EQ(profile().stars, 200);
     EXPECT_EQ(AbbreviationUtility::parseScore(profile().score), 0);
+}
+
+TEST_F(GameOver, WaitsForThePopUpThatTheSceneOpenedWith) {
+    blockSavedBoard();
+    skip(TimeSpan::fromHours(1).totalSeconds());
+    stage().loadScene(SceneNames::game);
+    wait(3);
+    EXPECT_THAT(screens(), ElementsAre("AdsPopup")) << "the offer would lie over the popup";
+
+    back();
+    waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+    EXPECT_THAT(screens(), ElementsAre("PowerUpDestroyDialog"));
 }
 
 class StartBlock : public GameFlow {

@@ -113,13 +113,19 @@ float GoodJobAnim::getXPos(float blockX) const {
     return nearEdge ? blockX - std::copysign(edgeShift, blockX) : blockX;
 }
 
+// Below the board lie the power-up prices, so a cascade that ends in the bottom row drifts no further than its edge.
+float GoodJobAnim::lowestComboY() const {
+    const float boardBottom = toLocal(parent()->worldRect().min).y;
+    return std::min(boardBottom + comboText->shownSize() / 2, comboText->y());
+}
+
 Tween GoodJobAnim::showCombo(const Cascade& cascade, float below, const ComboDrift& drift) {
     const Vec2 block = cascade.block.centre();
     comboText->setText(fmt::format("组合x{}", cascade.mergeCount));
     comboText->setPosition({getXPos(block.x), block.y - below});
     comboText->setAlpha(0);
     comboText->setActive(true);
-    comboText->tween().moveY(comboText->y() - drift.drop, drift.dropSeconds);
+    comboText->tween().moveY(std::max(comboText->y() - drift.drop, lowestComboY()), drift.dropSeconds);
     return comboText->tween()
         .alpha(1, drift.fadeIn)
         .delay(drift.hold)

@@ -38,6 +38,7 @@ private:
         float endAlpha = 0;
     };
 
+    float lowestComboY() const;
     void PlayGreenTextAnim(const Cascade& cascade);
     void PlayYellowTextAnim(const Cascade& cascade);
     void playYellowWord(const Cascade& cascade);

@@ -166,6 +166,7 @@ private:
     void holdInterstitials();
     void beginMenu();
     Callback<> menuClosed() { return {this, &GameUIManager::onScreenPop}; }
+    void onScenePopUpPop();
     void onVideoAdPop(bool rewarded);
 
     HudView* view_ = nullptr;
@@ -178,6 +179,9 @@ private:
     std::map<int, int> powerUpCosts;
     /// The running power-up was chosen from the out-of-moves offer.
     bool puOnEnd = false;
+    /// The popup that the scene opened with is up, and a blocked board waits for it to close.
+    bool isScenePopUpOpen = false;
+    bool isGameOverWaiting = false;
     /// Who was signed in when the last menu opened.
     std::string userId;
 

@@ -52,15 +52,27 @@ void GameUIManager::onScreenPop() {
 bool GameUIManager::checkAndShowPopUpsAndDR() {
     if (app().isNewDailyRewardAvailable(true) && ads().isRewardedVideoAvailable()) {
         holdInterstitials();
-        pushScreen(ScreenType::DailyRewardManager, DailyRewardData{menuClosed()});
+        isScenePopUpOpen = true;
+        pushScreen(ScreenType::DailyRewardManager, DailyRewardData{{this, &GameUIManager::onScenePopUpPop}});
         return true;
     }
     const PopUp popUpObj = app().getPopUp();
     if (!popUpObj.doShow || (popUpObj.PopUpType == PopUpType::SHARE && platform::Device::instance().isIPad()))
         return false;
     holdInterstitials();
-    pushScreen(ScreenType::AdsPopup, AdsPopupData{.onPop = menuClosed(), .popupObj = popUpObj});
+    isScenePopUpOpen = true;
+    pushScreen(ScreenType::AdsPopup,
+               AdsPopupData{.onPop = {this, &GameUIManager::onScenePopUpPop}, .popupObj = popUpObj});
     return true;
+}
+
+// A saved board that was already blocked reports the game over while this popup is still up.
+void GameUIManager::onScenePopUpPop() {
+    isScenePopUpOpen = false;
+    const bool staysInScene = profile().userId == userId;
+    onScreenPop();
+    if (std::exchange(isGameOverWaiting, false) && staysInScene)
+        OnGameOver();
 }
 
 void GameUIManager::onReturnFromBG() {

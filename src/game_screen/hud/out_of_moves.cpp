@@ -25,6 +25,10 @@ const char* eventFor(int powerUpType) {
 } // namespace
 
 void GameUIManager::OnGameOver() {
+    if (isScenePopUpOpen) {
+        isGameOverWaiting = true;
+        return;
+    }
     if (globals().gameSettings.vibrate)
         platform::Haptics::instance().play(platform::HapticType::LightImpact);
     gameCompleted = true;

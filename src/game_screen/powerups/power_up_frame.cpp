@@ -86,6 +86,8 @@ void PowerUpFrame::activatePowerUpScreen() {
     for (Node* part : std::initializer_list<Node*>{bgImage, outline, header, footer})
         part->setAlpha(0);
     fadeTo(1, backgroundFadeIn, partsFadeIn);
+    for (Node* piece : covered)
+        piece->tween().alpha(0, backgroundFadeIn);
     icon->setScale(0);
     icon->tween().scale(1, iconGrowSeconds);
     spin(*sun, sunTurnSeconds);
@@ -110,9 +112,12 @@ void PowerUpFrame::blockInput() {
     backButton->tween().scale(0, cancelShrinkSeconds);
 }
 
+// The two share a place, so neither fades through the other.
 void PowerUpFrame::hideTitleFor(double seconds) {
     header->cancelTweens();
-    header->tween().alpha(0, Notification2::fadeInSeconds).delay(seconds).alpha(1, Notification2::fadeOutSeconds);
+    header->setAlpha(0);
+    const double shown = Notification2::fadeInSeconds + seconds + Notification2::fadeOutSeconds;
+    header->tween().delay(shown).alpha(1, titleReturnSeconds);
 }
 
 void PowerUpFrame::showTitle() {
@@ -151,6 +156,10 @@ void PowerUpFrame::deactivatePowerUpScreen(bool isPowerUpUsed) {
     for (const Node* part : {icon, sun, blocksHolder})
         part->cancelTweens();
     blocksHolder->setPosition({});
+    for (Node* piece : covered) {
+        piece->cancelTweens();
+        piece->setAlpha(1);
+    }
     gameBoard.takeBlocksBack();
     onClosed(isPowerUpUsed);
 }

@@ -16,6 +16,9 @@ class BoardView;
 class PowerUpFrame : public Node, public PowerUpOverlay {
 public:
     void init(float gameBoardScale, BlockGrid& blockMatrix) override;
+    /// Pieces of the game screen that lie under the title or the bar; they go while the overlay is open, so that the
+    /// overlay's texts never fade through theirs.
+    void coverWhileOpen(std::vector<Node*> pieces) { covered = std::move(pieces); }
     void activatePowerUpScreen() final;
     /// Too late once the effect has begun.
     void onBtnBack();
@@ -39,7 +42,7 @@ protected:
 
     /// The band above the board that holds the title. A notice placed in it stays clear of the blocks.
     Node& titleBand() const { return *headerBand; }
-    /// Fades the title out while a notice of `seconds` takes its place.
+    /// Hides the title while a notice of `seconds` takes its place.
     void hideTitleFor(double seconds);
     void showTitle();
 
@@ -78,6 +81,7 @@ private:
     Node* backButton = nullptr;
     Node* clickBlockPanel = nullptr;
     BlockGrid* GameCoreBlockMatrixRef = nullptr;
+    std::vector<Node*> covered;
 };
 
 } // namespace zentiq
