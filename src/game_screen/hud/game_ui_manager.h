@@ -176,6 +176,8 @@ private:
 
     /// By `PowerUpTypes`.
     std::map<int, int> powerUpCosts;
+    /// What the running power-up costs: its price when it was opened.
+    int priceWhenOpened = 0;
     /// The running power-up was chosen from the out-of-moves offer.
     bool puOnEnd = false;
     /// Who was signed in when the last menu opened.

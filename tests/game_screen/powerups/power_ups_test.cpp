@@ -1,4 +1,6 @@
+#include "app/app_manager.h"
 #include "app/globals.h"
+#include "app/storage/database_manager.h"
 #include "app/ui/kit/indicators.h"
 #include "core/board_view.h"
 #include "drive/board_probe.h"
@@ -81,6 +83,32 @@ TEST_F(PowerUps, EachChangesTheBoardAndIsChargedOnceWhateverIsPressedMeanwhile) 
         EXPECT_TRUE(gameCore().inputsEnabled());
         EXPECT_THAT(screens(), testing::IsEmpty());
     }
+}
+
+TEST_F(PowerUps, ChargeThePriceTheyWereOpenedAtThoughACascadeRaisesItMeanwhile) {
+    // Celebrated already, so that no dialog comes between.
+    auto milestone = database().GetMileStoneDefById(14).value();
+    milestone.offers = 2;
+    database().SaveMileStone(milestone);
+    setBoard({13, 13, 1, 2, 3, 4, 5, 6, 7, 8});
+    GameUIManager::instance().onMaxBlockExpUpdate(13);
+    const int openedAt = app().getPowerUpCost(13, PowerUpTypes::HAMMER);
+    ASSERT_LT(openedAt, app().getPowerUpCost(14, PowerUpTypes::HAMMER));
+    profile().stars = openedAt;
+
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    tap(hammer);
+    wait(0.5);
+    ASSERT_TRUE(gameCore().isPowerUpActive());
+    waitUntil([] { return gameCore().inputsEnabled(); });
+    tapCell({1, 4});
+    finish();
+
+    EXPECT_THAT(board(), testing::Contains(14));
+    EXPECT_EQ(profile().stars, 0);
+    EXPECT_EQ(database().GetUserProfile()->stars, 0);
 }
 
 TEST_F(PowerUps, BackingOutCostsNothingAndLeavesTheBlocksWhereTheyWere) {
