@@ -124,7 +124,8 @@ public:
     void getGiftFromCloud(CallBackDelegate callBackMethod);
     /// The result is an `int`: `Constants::Success` when the backend has handed the gift over.
     void AvailGift(CallBackDelegate callBackMethod);
-    void giveGift(int giftQty);
+    /// Answers the diamonds that landed: none for the ad-free gift, nor in a full purse.
+    int giveGift(int giftQty);
 
     // Milestones
 

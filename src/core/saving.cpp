@@ -44,7 +44,8 @@ void storeInProfile(std::string savedGame, bool saveOnServer) {
 } // namespace
 
 void GameCore::saveGame(bool saveOnServer) {
-    if (gameOver_ || waitingForNewBlockSelection || !isBoardInit || !belongsToProfile())
+    // A power-up changes the board before its overlay closes and it is paid for: both must land in one save.
+    if (gameOver_ || waitingForNewBlockSelection || isPowerUpActive() || !isBoardInit || !belongsToProfile())
         return;
     if (failureOf([&] { view.refreshBoard(grid, selectedBlock()); }))
         app().logAnalyticsEvents("exp_RB", false);

@@ -171,6 +171,30 @@ TEST_F(BackendClientTest, NoReplyCostsLocalProgress) {
     }
 }
 
+TEST_F(BackendClientTest, AScoreLongerThanAnyGameCanReachRefusesTheWholeReply) {
+    const std::string reachable(256, '9');
+    const std::string endless = reachable + "9";
+    const std::pair<std::vector<int>, std::vector<const char*>> shapes[] = {
+        {{1008, 1010, 1062, 1100}, {"score", "maxScore", "totScore"}},
+        {{1058, 1059}, {"score"}},
+    };
+    for (const auto& [codes, fields] : shapes) {
+        for (const char* field : fields) {
+            for (const int code : codes) {
+                SCOPED_TRACE(fmt::format("{} {}", code, field));
+                for (const auto& [score, status] :
+                     {std::pair{reachable, Constants::Success}, {endless, Constants::Failure}}) {
+                    const auto row = Json::object({{"userId", "other"}, {field, score}});
+                    backend().scriptedReply = accepted(Json::array({Json::object({{"userId", "first"}}), row}).dump());
+                    VESKHttpRequest(noteResult(), code);
+                    EXPECT_THAT(reports(), ElementsAre(status));
+                    EXPECT_EQ(result.empty(), status == Constants::Failure);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BackendClientTest, ConfigurationRowsAreStoredAndActedOn) {
     backend().scriptedReply = accepted(R"([
         {"type":-1, "tag1":"2026-05-06 07:08:09"},

@@ -1,3 +1,4 @@
+#include "app/storage/database_manager.h"
 #include "engine/scene/stage.h"
 #include "online/online_test.h"
 #include "platform/settings.h"
@@ -125,6 +126,8 @@ TEST_F(SignInTest, EveryFailedFacebookLoginReportsOnceAndKeepsTheGuest) {
         {"no name", [] { social().scriptedGraph = {.rawResult = R"({"id":"1"})"}; }},
         {"backend down", [] { backend().manner.fails = true; }},
         {"nameless profile", [] { backend().scriptedReply = accepted("[{}]"); }},
+        {"endless score",
+         [] { backend().scriptedReply = accepted(fmt::format(R"([{{"userId":"x","maxScore":"{:9>257}"}}])", "")); }},
     };
     play(1234);
     for (const auto& [name, arrange] : troubles) {
@@ -137,6 +140,18 @@ TEST_F(SignInTest, EveryFailedFacebookLoginReportsOnceAndKeepsTheGuest) {
         EXPECT_EQ(profile().loginType, "NA");
         EXPECT_EQ(profile().stars, 1234);
     }
+}
+
+TEST_F(SignInTest, AnAccountInDebtIsTakenOverWithNoDiamonds) {
+    const std::string best(256, '9');
+    backend().scriptedReply =
+        accepted(Json::array({Json::object({{"userId", "debtor"}, {"stars", -999'999}, {"maxScore", best}})}).dump());
+    EXPECT_EQ(signInWithFacebook(), succeeded);
+    backend().scriptedReply.reset();
+    EXPECT_EQ(profile().userId, "debtor");
+    EXPECT_EQ(profile().maxScore, best);
+    EXPECT_EQ(profile().stars, 0);
+    EXPECT_EQ(database().GetUserProfile()->stars, 0);
 }
 
 TEST_F(SignInTest, BackingOutOfASheetOrBeingOfflineFailsTheFlow) {

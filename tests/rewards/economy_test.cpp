@@ -75,6 +75,27 @@ TEST_F(Economy, TheBalanceNeverOverflows) {
     EXPECT_EQ(storedStars(), INT_MAX);
 }
 
+TEST_F(Economy, TheBalanceStopsAtZeroAndWhatAFullPurseCannotTakeIsNotAnnounced) {
+    app().currencyUsed(301);
+    EXPECT_EQ(storedStars(), 0);
+
+    setRewardTable(R"([{"type":40,"hints":100,"msg":"You got +100 diamonds"}])");
+    const std::pair<int, std::optional<const char*>> purses[] = {
+        {INT_MAX - 100, "You got +100 diamonds"},
+        {INT_MAX - 7, "You got +7 diamonds"},
+        {INT_MAX, std::nullopt},
+    };
+    for (const auto& [purse, message] : purses) {
+        profile().stars = purse;
+        const auto reward = app().giveReward(RewardTypes::VIDEOAD);
+        ASSERT_EQ(reward.has_value(), message.has_value()) << purse;
+        EXPECT_EQ(reward ? reward->msg : "", message.value_or(""));
+        EXPECT_EQ(storedStars(), INT_MAX);
+    }
+    EXPECT_EQ(sent("analytics", "earn_virtual_currency"),
+              (std::vector{Json::object({{"Rewarded Video", 100}}), Json::object({{"Rewarded Video", 7}})}));
+}
+
 TEST_F(Economy, PricesRiseWithTheHighestBlockUpToTheCap) {
     const struct {
         int type;

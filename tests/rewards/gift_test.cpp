@@ -53,6 +53,15 @@ TEST_F(Gifts, DiamondsAndTheAdFreeStateAreCreditedAndPushedAtOnce) {
     EXPECT_EQ(pushes, 2);
 }
 
+TEST_F(Gifts, AFullPurseIsNotToldOfDiamondsItCouldNotTake) {
+    profile().stars = INT_MAX;
+    offer(250);
+    claim();
+    EXPECT_EQ(profile().stars, INT_MAX);
+    EXPECT_THAT(screens(), testing::IsEmpty());
+    EXPECT_FALSE(isButtonShown);
+}
+
 TEST_F(Gifts, NothingIsCreditedUnlessTheBackendHandsItOver) {
     offer(-5);
     EXPECT_FALSE(isButtonShown);

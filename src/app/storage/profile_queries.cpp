@@ -5,6 +5,8 @@
 #include "platform/key_storage.h"
 #include "platform/parse.h"
 
+#include <algorithm>
+
 namespace zentiq {
 
 namespace {
@@ -28,6 +30,8 @@ void writeProfile(Connection& db, UserProfile row) {
 }
 
 UserProfile readyToStore(UserProfile row) {
+    // Every spend is checked first, so a debt can only have come from a fault or from outside.
+    row.stars = std::max(row.stars, 0);
     row.bnr = platform::addClamped(row.bnr, globals().bnr);
     row.ints = platform::addClamped(row.ints, globals().ints);
     row.rv = platform::addClamped(row.rv, globals().rv);

@@ -57,6 +57,20 @@ std::string abbreviate(double value, Snap snap, std::string_view gap) {
     return fmt::format("{}{}{}", lead, gap, suffixOf(thousands));
 }
 
+// Dividing by 1000 drops three digits, so the digits alone say how many divisions it takes. A score from outside may
+// be any length, and dividing a long number again and again would take time that grows with its square.
+// `digits` has no leading zeros, unless it is "0".
+std::string abbreviateDigits(std::string_view digits, int noOfDigits) {
+    const auto width = static_cast<size_t>(std::max(noOfDigits, 0));
+    if (digits == "0" || digits.size() <= width)
+        return platform::groupThousands(digits);
+    const size_t thousands = (digits.size() - width + 2) / 3;
+    const size_t kept = digits.size() - std::min(digits.size(), 3 * thousands);
+    const std::string_view gap = globals().isNewBlockTextAbbreviation ? narrowGap : wideGap;
+    return fmt::format("{}{}{}", platform::groupThousands(kept ? digits.substr(0, kept) : "0"), gap,
+                       suffixOf(thousands));
+}
+
 } // namespace
 
 const Suffixes& abbreviations() {
@@ -98,21 +112,15 @@ int CorrectBlockNum(int num) {
 }
 
 std::string AbbreviateScore(const mpz_class& score, int noOfDigits) {
-    mpz_class limit;
-    mpz_ui_pow_ui(limit.get_mpz_t(), 10, static_cast<unsigned long>(std::max(noOfDigits, 0)));
-    if (score < limit)
-        return groupDigits(score);
-
-    mpz_class lead = score;
-    size_t thousands = 0;
-    for (; lead >= limit; lead /= 1000)
-        ++thousands;
-    const std::string_view gap = globals().isNewBlockTextAbbreviation ? narrowGap : wideGap;
-    return fmt::format("{}{}{}", groupDigits(lead), gap, suffixOf(thousands));
+    return score < 0 ? groupDigits(score) : abbreviateDigits(score.get_str(), noOfDigits);
 }
 
 std::string AbbreviateScore(const std::string& score, int noOfDigits) {
-    return AbbreviateScore(parseScore(score), noOfDigits);
+    const std::string_view text = platform::trim(score);
+    if (!platform::isDigits(text))
+        return abbreviateDigits("0", noOfDigits);
+    const size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    return abbreviateDigits(text.substr(first), noOfDigits);
 }
 
 std::string groupDigits(const mpz_class& number) {

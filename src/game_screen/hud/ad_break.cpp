@@ -74,8 +74,8 @@ void GameUIManager::showAdbreakRewardAnim() {
 }
 
 void GameUIManager::startAdbreakRewardAnim() {
-    ledger::post(globals().adbreakRewardQty);
-    view().diamondBonus->playAdBreakReward(globals().adbreakRewardQty);
+    if (const auto landed = static_cast<int>(ledger::post(globals().adbreakRewardQty)); landed > 0)
+        view().diamondBonus->playAdBreakReward(landed);
 }
 
 // A long stay in one scene is ended at an ad break, where the player does not notice it.

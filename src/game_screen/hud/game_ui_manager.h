@@ -177,6 +177,8 @@ private:
 
     /// By `PowerUpTypes`.
     std::map<int, int> powerUpCosts;
+    /// What the running power-up costs: its price when it was opened.
+    int priceWhenOpened = 0;
     /// The running power-up was chosen from the out-of-moves offer.
     bool puOnEnd = false;
     /// The popup that the scene opened with is up, and a blocked board waits for it to close.

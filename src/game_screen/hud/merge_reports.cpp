@@ -101,9 +101,9 @@ void GameUIManager::praise(int mergeCount, Rect lastBlockRect) {
 void GameUIManager::startStarsUpAnim(int mergeCount, Vec2 from) {
     if (!mergeDaiamondAnimStatus || view().diamondBonus->isStarAnimRunning())
         return;
-    const int diamonds = diamondsFor(mergeCount);
-    ledger::post(diamonds);
-    view().diamondBonus->playMergeBonus(diamonds, from, earnsPraiseWord(mergeCount));
+    // A full purse takes nothing, and nothing is announced.
+    if (const auto landed = static_cast<int>(ledger::post(diamondsFor(mergeCount))); landed > 0)
+        view().diamondBonus->playMergeBonus(landed, from, earnsPraiseWord(mergeCount));
 }
 
 } // namespace zentiq

@@ -35,17 +35,21 @@ void GameUIManager::showPowerUpButtons() {
 
 void GameUIManager::onBtnPowerUp(int powerUpType) {
     savePlayerProgress(false);
-    if (profile().stars < powerUpCosts.at(powerUpType)) {
+    const int price = powerUpCosts.at(powerUpType);
+    if (profile().stars < price) {
         playClick();
         return showShop();
     }
     sounds().playPowerupClickSfx();
+    // A cascade may raise the prices while the overlay is open; the player agreed to this one.
+    if (!gameCore().isPowerUpActive())
+        priceWhenOpened = price;
     startOnBoard(powerUpType);
 }
 
 void GameUIManager::chargeFor(int powerUpType) {
     DailyQuestManager::instance().updateDailyQuestData(DailyQuestTypes::powerups, 1);
-    app().PowerUpUsed(powerUpCosts.at(powerUpType), powerUpType, std::exchange(puOnEnd, false));
+    app().PowerUpUsed(std::exchange(priceWhenOpened, 0), powerUpType, std::exchange(puOnEnd, false));
     initUserProgress();
 }
 

@@ -19,14 +19,37 @@ constexpr int serverTimeRow = -1;
 constexpr int firstDailyRewardRow = 201600;
 constexpr size_t maxLoggedBytes = 2000;
 constexpr auto hidden = "***";
+// Summed merges up to the infinity block stay below 2^610, which has 184 digits; a longer score only comes from a
+// broken or hostile backend, and would be shown and stored at every launch.
+constexpr size_t longestScore = 256;
 
 template <Record R>
 Value lastOf(const std::vector<R>& records) {
     return records.empty() ? Value() : Value(records.back());
 }
 
+void requireReachable(std::initializer_list<std::string_view> scores) {
+    for (const std::string_view score : scores)
+        if (score.size() > longestScore)
+            throw std::invalid_argument("A score must be one that a game can reach");
+}
+
+std::vector<UserProfile> readProfiles(const Json& data) {
+    auto profiles = listFromJson<UserProfile>(data);
+    for (const auto& profile : profiles)
+        requireReachable({profile.score, profile.maxScore, profile.totScore});
+    return profiles;
+}
+
+std::vector<LeaderBoard> readBoard(const Json& data) {
+    auto rows = listFromJson<LeaderBoard>(data);
+    for (const auto& row : rows)
+        requireReachable({row.score});
+    return rows;
+}
+
 Value readAccountProfile(const Json& data) {
-    const auto profiles = listFromJson<UserProfile>(data);
+    const auto profiles = readProfiles(data);
     // A sign-in would put this in place of the player's game.
     if (!profiles.empty() && profiles.back().userId.empty())
         throw std::invalid_argument("A profile must have a user id");
@@ -77,12 +100,12 @@ void storeConfigs(const Json& data) {
 
 Value resultOf(int code, const VESKResponse& reply) {
     switch (code) {
-    case Constants::GetUserProfile: return lastOf(listFromJson<UserProfile>(reply.data));
+    case Constants::GetUserProfile: return lastOf(readProfiles(reply.data));
     case Constants::GetUserProfileByFBId:
     case Constants::GetUserProfileByAppleId: return readAccountProfile(reply.data);
-    case Constants::GetFrndsProfile: return listFromJson<UserProfile>(reply.data);
-    case Constants::GetLeaderBoard: return listFromJson<LeaderBoard>(reply.data);
-    case Constants::GetOwnLeaderBoard: return lastOf(listFromJson<LeaderBoard>(reply.data));
+    case Constants::GetFrndsProfile: return readProfiles(reply.data);
+    case Constants::GetLeaderBoard: return readBoard(reply.data);
+    case Constants::GetOwnLeaderBoard: return lastOf(readBoard(reply.data));
     case Constants::ManageUserDailyReward: return listFromJson<UserDailyReward>(reply.data);
     case Constants::GetSqlsDef: return storeSqlsDefs(reply.data);
     case Constants::UploadImageToCloud: return reply.data.isNull() ? Value() : Value(reply.data);

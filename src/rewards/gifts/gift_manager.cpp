@@ -55,11 +55,11 @@ void GiftManager::giftConfirmationCallback(int status, const BackendResult& resp
         tell("GIFT", Texts::noInternetMsg);
         return;
     }
-    app().giveGift(gift);
+    const int landed = app().giveGift(gift);
     if (gift == adFreeGift)
         tell("AdFree", "Congratulations! AdFree Activated");
-    else
-        tell("GIFT", fmt::format("You have been rewarded with +{} diamonds", gift));
+    else if (landed > 0)
+        tell("GIFT", fmt::format("You have been rewarded with +{} diamonds", landed));
 }
 
 void GiftManager::setWaitingGift(int quantity) {

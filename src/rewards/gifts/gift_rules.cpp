@@ -15,11 +15,11 @@ void AppManager::AvailGift(CallBackDelegate callBackMethod) {
     VESKHttpRequest(std::move(callBackMethod), Constants::AvailSysGift);
 }
 
-void AppManager::giveGift(int giftQty) {
+int AppManager::giveGift(int giftQty) {
     const bool isAdFree = giftQty == GiftManager::adFreeGift;
     if (isAdFree)
         profile().isAddFree = Status::YES;
-    ledger::postAndPush(isAdFree ? 0 : giftQty);
+    return static_cast<int>(ledger::postAndPush(isAdFree ? 0 : giftQty));
 }
 
 } // namespace zentiq

@@ -5,25 +5,29 @@
 #include "app/storage/database_manager.h"
 #include "platform/parse.h"
 
+#include <algorithm>
+
 namespace zentiq {
 
 namespace {
 
 constexpr int lastExpWithoutBonus = 8;
 
-void changeBalance(int64_t amount, bool pushNow) {
-    profile().stars = platform::addClamped(profile().stars, amount);
+int64_t changeBalance(int64_t amount, bool pushNow) {
+    const int before = profile().stars;
+    profile().stars = std::max(platform::addClamped(before, amount), 0);
     app().updateUserProfile(profile(), pushNow);
+    return int64_t{profile().stars} - before;
 }
 
 } // namespace
 
-void ledger::post(int64_t amount) {
-    changeBalance(amount, false);
+int64_t ledger::post(int64_t amount) {
+    return changeBalance(amount, false);
 }
 
-void ledger::postAndPush(int64_t amount) {
-    changeBalance(amount, true);
+int64_t ledger::postAndPush(int64_t amount) {
+    return changeBalance(amount, true);
 }
 
 void ledger::postDailyClaim(int amount) {

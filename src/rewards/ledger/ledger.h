@@ -5,10 +5,11 @@
 /// The one place where the economy's rules change the balance.
 namespace zentiq::ledger {
 
-/// Adds `amount` diamonds, or takes them when it is negative, and saves the profile without forcing a push.
-void post(int64_t amount);
+/// Adds `amount` diamonds, or takes them when it is negative, and saves the profile without forcing a push. Answers
+/// how much of it landed: the balance stops at its ceiling and at zero.
+int64_t post(int64_t amount);
 /// The same, with the push to the backend made at once.
-void postAndPush(int64_t amount);
+int64_t postAndPush(int64_t amount);
 /// Credits a daily gift or a spin to the stored profile, and counts it among the daily claims.
 void postDailyClaim(int amount);
 

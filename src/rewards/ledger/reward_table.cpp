@@ -57,7 +57,13 @@ std::optional<RewardDef> AppManager::giveReward(int type) {
     if (!reward)
         return std::nullopt;
 
-    ledger::post(reward->hints);
+    const auto landed = static_cast<int>(ledger::post(reward->hints));
+    // A full purse takes nothing, and the player is not told otherwise.
+    if (landed <= 0)
+        return std::nullopt;
+    if (landed < reward->hints)
+        reward->msg = platform::replaceAll(reward->msg, std::to_string(std::exchange(reward->hints, landed)),
+                                           std::to_string(landed));
     if (type == RewardTypes::SHARE)
         analytics().logEvent(StandardEvents::earnVirtualCurrency, "Share", reward->hints);
     else if (type == RewardTypes::VIDEOAD)

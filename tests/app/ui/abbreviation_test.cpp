@@ -45,6 +45,22 @@ TEST_F(Abbreviation, Scores) {
     EXPECT_EQ(AbbreviateScore("1" + std::string(402, '0'), 6), "1,000<space=.07em>cz") << "past the last suffix";
     EXPECT_EQ(AbbreviateScore("12x", 6), "0");
 
+    // Where the number of digits left crosses the width, and the widths that leave none.
+    for (const auto& [score, digits, shown] : std::initializer_list<std::tuple<const char*, int, const char*>>{
+             {"0000000000123", 6, "123"},
+             {"9999999", 6, "9,999<space=.07em>K"},
+             {"99999999", 6, "99,999<space=.07em>K"},
+             {"999999999", 6, "999,999<space=.07em>K"},
+             {"1000000000", 6, "1,000<space=.07em>M"},
+             {"0", 0, "0"},
+             {"5", 0, "0<space=.07em>K"},
+             {"5000", -2, "0<space=.07em>M"},
+         }) {
+        EXPECT_EQ(AbbreviateScore(score, digits), shown) << score << " in " << digits;
+        EXPECT_EQ(AbbreviateScore(parseScore(score), digits), shown) << score << " in " << digits;
+    }
+    EXPECT_EQ(AbbreviateScore("98" + std::string(4000, '7'), 6), "987,777<space=.07em>cz");
+
     globals().isNewBlockTextAbbreviation = false;
     EXPECT_EQ(AbbreviateScore("5000000000000000", 6), "5,000<space=.15em>T");
 }

@@ -1,8 +1,13 @@
+#include "app/app_manager.h"
 #include "app/globals.h"
+#include "app/scene_names.h"
+#include "app/storage/database_manager.h"
 #include "app/ui/kit/indicators.h"
 #include "core/board_view.h"
+#include "core/saved_game.h"
 #include "drive/board_probe.h"
 #include "game_screen/powerups/power_up_destroy.h"
+#include "platform/lifecycle.h"
 #include "support/power_up_fixture.h"
 
 namespace zentiq {
@@ -80,6 +85,69 @@ TEST_F(PowerUps, EachChangesTheBoardAndIsChargedOnceWhateverIsPressedMeanwhile) 
         EXPECT_EQ(profile().stars, purse - use.charged);
         EXPECT_TRUE(gameCore().inputsEnabled());
         EXPECT_THAT(screens(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PowerUps, ChargeThePriceTheyWereOpenedAtThoughACascadeRaisesItMeanwhile) {
+    // Celebrated already, so that no dialog comes between.
+    auto milestone = database().GetMileStoneDefById(14).value();
+    milestone.offers = 2;
+    database().SaveMileStone(milestone);
+    setBoard({13, 13, 1, 2, 3, 4, 5, 6, 7, 8});
+    GameUIManager::instance().onMaxBlockExpUpdate(13);
+    const int openedAt = app().getPowerUpCost(13, PowerUpTypes::HAMMER);
+    ASSERT_LT(openedAt, app().getPowerUpCost(14, PowerUpTypes::HAMMER));
+    profile().stars = openedAt;
+
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    tap(hammer);
+    wait(0.5);
+    ASSERT_TRUE(gameCore().isPowerUpActive());
+    waitUntil([] { return gameCore().inputsEnabled(); });
+    tapCell({1, 4});
+    finish();
+
+    EXPECT_THAT(board(), testing::Contains(14));
+    EXPECT_EQ(profile().stars, 0);
+    EXPECT_EQ(database().GetUserProfile()->stars, 0);
+}
+
+TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogether) {
+    const std::pair<const char*, std::vector<Cell>> uses[] = {
+        {hammer, {{1, 1}}},
+        {swap, {{0, 0}, {2, 4}}},
+        {block2x, {{2, 4}}},
+    };
+    const Board before = padded(threeRows);
+    for (const bool quits : {true, false}) {
+        for (const auto& [button, taps] : uses) {
+            SCOPED_TRACE(fmt::format("{} {}", button, quits ? "quit" : "sent to the background"));
+            open(button);
+            for (const Cell cell : taps)
+                tapCell(cell);
+            // The effect is on the board, the charge still to come.
+            waitUntil([&] { return board() != before; });
+            ASSERT_TRUE(gameCore().isPowerUpActive());
+            if (quits) {
+                restart();
+            } else {
+                platform::Lifecycle::instance().setInBackground(true);
+                wait(0.1);
+                crashAndRestart();
+            }
+
+            const auto stored = database().GetUserProfile().value();
+            EXPECT_EQ(SavedGame::fromJson(stored.savedGame).blocksList, before);
+            EXPECT_EQ(stored.stars, purse);
+
+            waitUntil([] { return stage().sceneName() == SceneNames::home; });
+            stage().loadScene(SceneNames::game);
+            wait(2);
+            globals().is2XPUActive = true;
+            GameUIManager::instance().initialization();
+        }
     }
 }
 
