@@ -221,7 +221,7 @@ private:
     PowerUpOverlay* overlayOf(PowerUpType type) const;
     bool beginPowerUp(PowerUpType type);
     void openOverlay(PowerUpType type);
-    bool closePowerUp(bool isPowerUpUsed);
+    bool closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)());
     void reshuffleBoard();
     void onDoubleUpOfferAvailed();
     Routine doubleUp(Block* block);

@@ -45,25 +45,28 @@ void GameCore::onBlockClick(Block& block) {
         overlay->onBlockClick(block);
 }
 
-// Passes the flag on, having ended the turn if the power-up went unused.
-bool GameCore::closePowerUp(bool isPowerUpUsed) {
+// Passes the flag on, having ended the turn if the power-up went unused. A used one is paid for and saved with the
+// board it left, so that no later crash can keep the one without the other.
+bool GameCore::closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)()) {
     activePowerUpType = PowerUpType::None;
-    if (!isPowerUpUsed)
+    if (!isPowerUpUsed) {
         onMergeCycleCompletion();
-    return isPowerUpUsed;
+        return false;
+    }
+    (hud().*charge)();
+    saveGame(false);
+    return true;
 }
 
 void GameCore::onPowerUpDestroyClosed(bool isPowerUpUsed) {
-    if (!closePowerUp(isPowerUpUsed))
+    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUpDestroyAvailed))
         return;
-    hud().onPowerUpDestroyAvailed();
     onEliminationCompletion();
 }
 
 void GameCore::onPowerUpSwapClosed(bool isPowerUpUsed, const std::vector<Block*>& swappedBlocks) {
-    if (!closePowerUp(isPowerUpUsed))
+    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUpSwapAvailed))
         return;
-    hud().onPowerUpSwapAvailed();
     mergeCheckPendingBlocks.addBlocksToPendingList(swappedBlocks);
     for (const Block* block : swappedBlocks)
         mergeCheckPendingBlocks.addBlockToPendingList(grid.at(cellOf(*block).above()));
@@ -71,23 +74,23 @@ void GameCore::onPowerUpSwapClosed(bool isPowerUpUsed, const std::vector<Block*>
 }
 
 void GameCore::onPowerUpBombClosed(bool isPowerUpUsed) {
-    if (!closePowerUp(isPowerUpUsed))
+    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUpBombAvailed))
         return;
-    hud().onPowerUpBombAvailed();
     elimination = steps.after(settleAfterBomb, [this] { onEliminationCompletion(); });
 }
 
 // Unlike a merge, this raises no milestone and leaves the spawn window alone.
 void GameCore::onPowerUpBlock2xClosed(bool isPowerUpUsed, Block* doubleUpBlock) {
-    if (!closePowerUp(isPowerUpUsed))
-        return;
-    lastBlock = doubleUpBlock;
-    hud().onPowerUp2xAvailed();
-    mergeCount = 0;
-    newMergedExp = doubleUpBlock->ValueExp;
-    if (newMergedExp >= maxBlockExp_)
-        updateMaxBlockExp(newMergedExp);
-    onEliminationCompletion();
+    // The new highest block is known before the save that closing makes.
+    if (isPowerUpUsed) {
+        lastBlock = doubleUpBlock;
+        mergeCount = 0;
+        newMergedExp = doubleUpBlock->ValueExp;
+        if (newMergedExp >= maxBlockExp_)
+            updateMaxBlockExp(newMergedExp);
+    }
+    if (closePowerUp(isPowerUpUsed, &BoardHud::onPowerUp2xAvailed))
+        onEliminationCompletion();
 }
 
 void GameCore::onPowerUpShuffleClick() {

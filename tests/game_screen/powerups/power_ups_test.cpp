@@ -10,6 +10,9 @@
 #include "platform/lifecycle.h"
 #include "support/power_up_fixture.h"
 
+#include <algorithm>
+#include <set>
+
 namespace zentiq {
 namespace {
 
@@ -148,6 +151,37 @@ TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogethe
             globals().is2XPUActive = true;
             GameUIManager::instance().initialization();
         }
+    }
+}
+
+TEST_F(PowerUps, ACrashAfterTheOverlayClosesKeepsTheEffectWithItsCharge) {
+    const std::pair<const char*, std::vector<Cell>> uses[] = {
+        {hammer, {{1, 1}}},
+        {swap, {{0, 0}, {2, 4}}},
+        {block2x, {{2, 4}}},
+    };
+    for (const auto& [button, taps] : uses) {
+        SCOPED_TRACE(button);
+        open(button);
+        for (const Cell cell : taps)
+            tapCell(cell);
+        waitUntil([] { return !gameCore().isPowerUpActive(); });
+        const Board after = board();
+        ASSERT_NE(after, padded(threeRows));
+        crashAndRestart();
+
+        const auto stored = database().GetUserProfile().value();
+        EXPECT_EQ(stored.stars, purse - price);
+        // Holes that the hammer left are closed when the game is loaded.
+        const Board saved = SavedGame::fromJson(stored.savedGame).blocksList.value();
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), 0), std::count(after.begin(), after.end(), 0));
+        EXPECT_EQ(std::multiset<int>(saved.begin(), saved.end()), std::multiset<int>(after.begin(), after.end()));
+
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+        globals().is2XPUActive = true;
+        GameUIManager::instance().initialization();
     }
 }
 
