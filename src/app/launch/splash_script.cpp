@@ -74,8 +74,8 @@ void SplashScript::onStart() {
     if (globals().IsForceUpdateRequired > 0)
         return demandUpdate();
 
-    app().appStartUp({this, appStartUpDoneDelegate});
     DamageRecovery::takeStock();
+    app().appStartUp({this, appStartUpDoneDelegate});
     uiGlobals().isDeveloperUser = app().isDeveloper();
     start(waitForCountry());
 }
