@@ -13,11 +13,11 @@
 #include "game_screen/blocks/block_dummy.h"
 #include "platform/lifecycle.h"
 #include "platform/parse.h"
-#include "platform/standin/standin_ad_mediation.h"
+#include "platform/social_login.h"
 #include "platform/standin/journal.h"
+#include "platform/standin/standin_ad_mediation.h"
 #include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_geolocation.h"
-#include "platform/social_login.h"
 #include "support/opened_links.h"
 #include "support/play_test.h"
 
@@ -195,8 +195,8 @@ TEST_F(SettingsTest, OnceTheDataIsRemovedNothingGoesOutAndOnlyTheBlockShows) {
     const auto adLoads = [] {
         auto& ads = dynamic_cast<platform::StandinAdMediation&>(platform::AdMediation::instance());
         int loads = 0;
-        for (const auto format : {platform::AdFormat::Banner, platform::AdFormat::Interstitial,
-                                  platform::AdFormat::Rewarded})
+        for (const auto format :
+             {platform::AdFormat::Banner, platform::AdFormat::Interstitial, platform::AdFormat::Rewarded})
             loads += ads.slot(format).loadRequests;
         return loads;
     };
@@ -223,8 +223,8 @@ TEST_F(SettingsTest, OnceTheDataIsRemovedNothingGoesOutAndOnlyTheBlockShows) {
 
     for (int launches = 0; launches < 2; ++launches) {
         SCOPED_TRACE(launches);
-        restart();
-        listen();
+        // Listening before the splash starts, which is when a launch would reach out.
+        restart({}, listen);
         wait(20);
         takeABreak(600);
         wait(20);
