@@ -29,7 +29,8 @@ void restoreInstall(const UserProfile& player) {
     const auto installed = DateTime::parse(player.installDt);
     if (!installed || player.installVersion <= 0)
         return;
-    prefs().setDateTime(PrefKeys::installDt, *installed);
+    // The profile holds the local reading of a local time.
+    prefs().setDateTime(PrefKeys::installDt, installed->asLocal());
     prefs().setInt(PrefKeys::installVersion, player.installVersion);
 }
 
