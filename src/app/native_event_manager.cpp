@@ -3,6 +3,7 @@
 #include "app/app_manager.h"
 #include "app/globals.h"
 #include "app/scene_names.h"
+#include "app/screens/blocking_screen.h"
 #include "engine/scene/stage.h"
 #include "online/ads/ads_manager.h"
 #include "platform/lifecycle.h"
@@ -27,12 +28,13 @@ void returnFromBackground() {
 }
 
 void unlessLaunching(void (*step)()) {
-    if (stage().sceneName() == SceneNames::splash)
+    // Behind the removal block the game has no player, and shows no ads.
+    if (stage().sceneName() == SceneNames::splash || BlockingScreen::isDue())
         return;
     try {
         step();
     } catch (const std::exception&) {
-        // Expected once the player's data has been removed: there is then no profile to start a session for.
+        // A notice from the system is no place to fail; the next one tries again.
     }
 }
 

@@ -17,6 +17,7 @@ inline constexpr auto isDeviceInfoSynced = "isDeviceInfoSynced";
 inline constexpr auto PrivacyDone = "PrivacyDone";
 inline constexpr auto CCPA = "CCPA";
 inline constexpr auto isDataRemoved = "isDataRemoved";
+inline constexpr auto BlockingScreen = "BlockingScreen";
 
 inline constexpr auto FBRewardReceived = "FBRewardReceived";
 inline constexpr auto RewardShareDone = "RewardShareDone";

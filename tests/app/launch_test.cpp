@@ -3,6 +3,7 @@
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/storage/database_manager.h"
+#include "app/utillites.h"
 #include "core/game_core.h"
 #include "engine/scene/stage.h"
 #include "platform/file_io.h"
@@ -10,6 +11,8 @@
 #include "platform/lifecycle.h"
 #include "support/opened_links.h"
 #include "support/play_test.h"
+
+#include <filesystem>
 
 namespace zentiq {
 namespace {
@@ -150,16 +153,64 @@ TEST_F(Launch, ThePlayerIsToldOnceOfADamagedDatabase) {
     EXPECT_THAT(screens(), IsEmpty());
 }
 
-TEST_F(Launch, DamagedPreferencesDoNotCostTheSavedGame) {
-    startInGame();
-    const Json board = driver().state()["board"];
-    ASSERT_FALSE(board.isNull());
-    restartWithDamaged(platform::preferencesFile);
-    EXPECT_TRUE(shows("settings were damaged"));
+struct PreferencesFault {
+    const char* name;
+    /// Garbage, as opposed to a file that is simply gone.
+    bool isDamaged;
+    std::function<void(const std::string& path)> apply;
+};
 
-    stage().loadScene(SceneNames::game);
-    wait(2);
-    EXPECT_EQ(driver().state()["board"], board);
+void removeJournals(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm"})
+        std::filesystem::remove(path + suffix);
+}
+
+const PreferencesFault preferencesFaults[] = {
+    {"garbage", true, [](const std::string& path) { platform::replaceFile(path, std::string(8192, 'x')); }},
+    {"empty", false,
+     [](const std::string& path) {
+         platform::replaceFile(path, "");
+         removeJournals(path);
+     }},
+    {"missing", false,
+     [](const std::string& path) {
+         std::filesystem::remove(path);
+         removeJournals(path);
+     }},
+};
+
+TEST_F(Launch, LostPreferencesCostAPlayerNeitherTheGameNorTheInstallRecord) {
+    constexpr int olderVersion = 240;
+    for (const auto& fault : preferencesFaults) {
+        for (const bool played : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} preferences, {}", fault.name, played ? "played" : "never played"));
+            reinstall();
+            played ? startInGame() : startAtHome();
+            const Json board = driver().state()["board"];
+            ASSERT_EQ(board.isNull() || board.items().empty(), !played);
+            prefs().setInt(PrefKeys::installVersion, olderVersion);
+            profile().installVersion = olderVersion;
+            const std::string installed = Utillites::installTime().format();
+            skip(3 * 24 * 3600);
+
+            restart([&] { fault.apply(folder / platform::preferencesFile); });
+            waitUntil([] { return isAt(SceneNames::home); });
+            wait(1);
+            EXPECT_EQ(shows("settings were damaged"), played || fault.isDamaged);
+            if (!played) {
+                EXPECT_FALSE(prefs().has(PrefKeys::TutorialState));
+                continue;
+            }
+            EXPECT_EQ(Utillites::installTime().format(), installed);
+            EXPECT_EQ(prefs().getInt(PrefKeys::installVersion), olderVersion);
+            EXPECT_EQ(profile().installVersion, olderVersion);
+
+            stage().loadScene(SceneNames::game);
+            wait(2);
+            EXPECT_EQ(driver().state()["board"], board);
+            EXPECT_FALSE(shows("Skip"));
+        }
+    }
 }
 
 } // namespace

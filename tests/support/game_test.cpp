@@ -50,12 +50,13 @@ void PlatformTest::setOnline(bool online) {
     standIn<platform::SwitchedNetwork>().setReachable(online);
 }
 
-void PlatformTest::restart(const std::function<void()>& whileClosed) {
+void PlatformTest::restart(const std::function<void()>& whileClosed, const std::function<void()>& beforeLaunch) {
     application->quit();
-    crashAndRestart(whileClosed);
+    crashAndRestart(whileClosed, beforeLaunch);
 }
 
-void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed) {
+void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed,
+                                   const std::function<void()>& beforeLaunch) {
     const bool wasLaunched = application->launched();
     const bool hadScene = !stage().sceneName().empty();
     faultsBeforeRestart += Faults::instance().count();
@@ -66,6 +67,8 @@ void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed) {
     if (whileClosed)
         whileClosed();
     application = std::make_unique<Application>(options);
+    if (beforeLaunch)
+        beforeLaunch();
     if (hadScene)
         application->launch();
     else if (wasLaunched)

@@ -29,10 +29,10 @@ protected:
     void setOnline(bool online);
 
     /// Quits and starts again on the same folder with the current `options`, launching if the game was launched.
-    /// `whileClosed` runs in between.
-    void restart(const std::function<void()>& whileClosed = {});
+    /// `whileClosed` runs in between, and `beforeLaunch` once the stand-ins of the new run exist.
+    void restart(const std::function<void()>& whileClosed = {}, const std::function<void()>& beforeLaunch = {});
     /// The same without the chance to save.
-    void crashAndRestart(const std::function<void()>& whileClosed = {});
+    void crashAndRestart(const std::function<void()>& whileClosed = {}, const std::function<void()>& beforeLaunch = {});
     /// Starts again on an empty folder with these keys added to the settings.
     void reinstall(const Json& settings = {});
 

@@ -7,6 +7,7 @@
 #include "app/launch/damage_recovery.h"
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
+#include "app/screens/blocking_screen.h"
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screens_manager.h"
 #include "app/storage/database_manager.h"
@@ -69,13 +70,16 @@ SplashScript::SplashScript() {
 
 void SplashScript::onStart() {
     Utillites::loadSettings();
+    // The block is all there is: nothing starts, so nothing goes out.
+    if (BlockingScreen::isDue())
+        return;
     app().currentScene(SceneTypes::SPLASH);
     checkForForcedUpdate();
     if (globals().IsForceUpdateRequired > 0)
         return demandUpdate();
 
-    app().appStartUp({this, appStartUpDoneDelegate});
     DamageRecovery::takeStock();
+    app().appStartUp({this, appStartUpDoneDelegate});
     uiGlobals().isDeveloperUser = app().isDeveloper();
     start(waitForCountry());
 }

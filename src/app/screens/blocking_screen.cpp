@@ -1,6 +1,8 @@
 #include "app/screens/blocking_screen.h"
 
+#include "app/codes.h"
 #include "app/outside_links.h"
+#include "app/pref_keys.h"
 #include "app/texts.h"
 #include "app/ui/kit/kit.h"
 #include "platform/device.h"
@@ -14,6 +16,11 @@ BlockingScreen::BlockingScreen() {
         ui::dialog({.title = Texts::PolicyContents::noDataTitle})
             .with(ui::image(art::shield), ui::paragraph("").as(msg),
                   ui::button(Texts::ButtonsTexts::ok, ButtonColor::Green).fillWidth().onClick("onBtnOk", onBtnOk)));
+}
+
+bool BlockingScreen::isDue() {
+    // The backend's confirmation marks it before the block is raised; either mark is enough.
+    return prefs().getInt(PrefKeys::BlockingScreen, Status::NO) > 0 || prefs().has(PrefKeys::isDataRemoved);
 }
 
 void BlockingScreen::showBlockScreen() {

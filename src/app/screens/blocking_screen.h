@@ -10,6 +10,9 @@ class BlockingScreen : public Node {
 public:
     BlockingScreen();
 
+    /// Once the player's data is gone, every scene opens behind the block and nothing speaks to an outside service.
+    static bool isDue();
+
     void showBlockScreen();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/codes.h"
 #include "app/event_bus.h"
+#include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/screens/blocking_screen.h"
 #include "app/screens/screen.h"
@@ -14,7 +15,6 @@
 namespace zentiq {
 namespace {
 
-constexpr auto blockingKey = "BlockingScreen";
 constexpr double unanimatedDelay = 0.3;
 constexpr double destroyDelay = 0.3;
 constexpr double dimSeconds = 0.2;
@@ -41,7 +41,7 @@ void popScreen(ScreenType screen) {
 ScreensManager::ScreensManager() {
     setName("ScreensManager");
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill, .floating = true};
-    if (prefs().getInt(blockingKey, Status::NO) > 0)
+    if (BlockingScreen::isDue())
         showGameBlockScreen();
     showBannerOutsideLaunch();
     EventBusManager::subscribe(EvtType::OnBannerLoaded, {this, &ScreensManager::onBannerLoaded});
@@ -170,9 +170,11 @@ bool ScreensManager::onBackKey() {
 }
 
 void ScreensManager::showGameBlockScreen() {
-    prefs().setInt(blockingKey, Status::YES);
+    prefs().setInt(PrefKeys::BlockingScreen, Status::YES);
     if (isBlocked())
         return;
+    // It would go on earning behind the block.
+    AdsManager::instance().hideBanner();
     auto& block = make<BlockingScreen>();
     blockingObj = &block;
     block.showBlockScreen();

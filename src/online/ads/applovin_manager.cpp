@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/scheduler.h"
+#include "app/screens/blocking_screen.h"
 #include "online/ads/ad_revenue.h"
 #include "online/ads/ads_manager.h"
 #include "online/ads/pacing.h"
@@ -118,7 +119,7 @@ void ApplovinManager::reInitBannerAd() {
 }
 
 bool ApplovinManager::showBanner() {
-    if (!isInitialized())
+    if (!isInitialized() || BlockingScreen::isDue())
         return false;
     // The screens keep room for it where the latest remote setting says, and it would cover their buttons elsewhere.
     if (isBannerAtTop && *isBannerAtTop != globals().isTopBanner)

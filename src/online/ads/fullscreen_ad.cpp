@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "app/globals.h"
+#include "app/screens/blocking_screen.h"
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/analytics.h"
 #include "platform/settings.h"
@@ -71,6 +72,8 @@ bool FullscreenAd::needsLoading() const {
 }
 
 void FullscreenAd::load() {
+    if (BlockingScreen::isDue())
+        return;
     AdMediation::instance().load(unit_);
     globals().*kind.requestedAt = now();
 }

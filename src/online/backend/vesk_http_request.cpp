@@ -1,7 +1,7 @@
 #include "online/backend/vesk_http_request.h"
 
 #include "app/constants.h"
-#include "app/pref_keys.h"
+#include "app/screens/blocking_screen.h"
 #include "app/utillites.h"
 #include "engine/base/faults.h"
 #include "online/backend/reply_reading.h"
@@ -54,8 +54,8 @@ VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackTy
 VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackType, std::string_view APIName,
                                  std::string_view APISubType, std::string_view data)
     : callBackMethod(std::move(callBackMethod)), callBackType(callBackType) {
-    // The launch still runs behind the removal block, and must not put the player back on the backend.
-    if (!Utillites::isInternetAvailable() || prefs().has(PrefKeys::isDataRemoved)) {
+    // A late reply may still ask for more behind the removal block; it must not put the player back on the backend.
+    if (!Utillites::isInternetAvailable() || BlockingScreen::isDue()) {
         report(Constants::Failure);
         return;
     }

@@ -13,8 +13,11 @@
 #include "game_screen/blocks/block_dummy.h"
 #include "platform/lifecycle.h"
 #include "platform/parse.h"
+#include "platform/social_login.h"
+#include "platform/standin/journal.h"
 #include "platform/standin/standin_ad_mediation.h"
 #include "platform/standin/standin_backend.h"
+#include "platform/standin/standin_geolocation.h"
 #include "support/opened_links.h"
 #include "support/play_test.h"
 
@@ -174,6 +177,65 @@ TEST_F(SettingsTest, ALateRemovalBlocksTheGameForGoodAndNothingIsSavedAgain) {
     wait(10);
     EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnOk"));
     EXPECT_EQ(savesSent, 0);
+}
+
+TEST_F(SettingsTest, OnceTheDataIsRemovedNothingGoesOutAndOnlyTheBlockShows) {
+    startInGame();
+    openSettings();
+    confirm(Policy::deleteTitle);
+    waitUntil([] { return shows(Policy::noDataTitle); });
+
+    std::vector<std::string> sent;
+    const auto listen = [&] {
+        platform::Journal::instance().take();
+        for (platform::WebService* service :
+             std::initializer_list<platform::WebService*>{&backend(), &platform::StandinGeolocation::instance()})
+            service->onRequest.connect({&owner, [&](const auto& request) { sent.push_back(request.url); }});
+    };
+    const auto adLoads = [] {
+        auto& ads = dynamic_cast<platform::StandinAdMediation&>(platform::AdMediation::instance());
+        int loads = 0;
+        for (const auto format :
+             {platform::AdFormat::Banner, platform::AdFormat::Interstitial, platform::AdFormat::Rewarded})
+            loads += ads.slot(format).loadRequests;
+        return loads;
+    };
+    const int adLoadsBefore = adLoads();
+    const auto expectSilence = [&] {
+        for (const auto& entry : platform::Journal::instance().take())
+            ADD_FAILURE() << entry.service << " heard " << entry.name;
+        EXPECT_THAT(sent, ElementsAre());
+        EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnOk"));
+    };
+    listen();
+    const auto takeABreak = [this](double seconds) {
+        platform::Lifecycle::instance().setInBackground(true);
+        skip(seconds);
+        platform::Lifecycle::instance().setInBackground(false);
+    };
+    for (int breaks = 0; breaks < 2; ++breaks) {
+        wait(40);
+        takeABreak(600);
+    }
+    wait(40);
+    expectSilence();
+    EXPECT_EQ(adLoads(), adLoadsBefore);
+
+    for (int launches = 0; launches < 2; ++launches) {
+        SCOPED_TRACE(launches);
+        // Listening before the splash starts, which is when a launch would reach out.
+        restart({}, listen);
+        wait(20);
+        takeABreak(600);
+        wait(20);
+        expectSilence();
+        EXPECT_EQ(adLoads(), 0);
+        EXPECT_EQ(stage().sceneName(), "Splash");
+        EXPECT_FALSE(database().GetUserProfile());
+        EXPECT_FALSE(platform::AdMediation::instance().isInitialized());
+        EXPECT_FALSE(platform::SocialLogin::instance().isInitialized());
+        EXPECT_TRUE(globals().PushDeviceToken.empty());
+    }
 }
 
 TEST_F(SettingsTest, HelpFollowsTheRemoteSwitches) {
