@@ -7,6 +7,7 @@
 #include "platform/lifecycle.h"
 #include "platform/parse.h"
 #include "platform/standin/journal.h"
+#include "platform/standin/standin_backend.h"
 #include "platform/standin/switched_network.h"
 #include "platform/standin/virtual_clock.h"
 
@@ -147,6 +148,16 @@ void events(Call& call) {
     call.answer.set("events", list);
 }
 
+/// `hostile SEED` or `hostile off`: the built-in backend's replies go wrong, in the ways that seed chooses.
+void hostile(Call& call) {
+    const std::string seed = call.arguments.word();
+    const auto number = platform::parseInt64(seed);
+    if (seed != "off" && (!number || *number < 0))
+        throw std::runtime_error("hostile takes a seed or off");
+    standIn<platform::StandinBackend>().beHostile(number ? std::optional(static_cast<uint64_t>(*number))
+                                                         : std::nullopt);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -179,6 +190,7 @@ constexpr Command commands[] = {
     {"board", board},
     {"crowd", crowd},
     {"events", events},
+    {"hostile", hostile},
     {"state", [](Call& call) { call.answer = call.driver.state(); }},
 };
 

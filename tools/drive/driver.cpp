@@ -9,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace zentiq {
@@ -26,7 +27,9 @@ std::string withoutLeadingZeros(const std::string& digits) {
 } // namespace
 
 void Driver::step() {
+    const auto started = std::chrono::steady_clock::now();
     application.frame(1 / framesPerSecond);
+    lastFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (afterFrame)
         afterFrame();
 }

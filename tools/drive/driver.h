@@ -35,11 +35,14 @@ public:
 
     /// Runs after each frame the driver plays, for checks from outside.
     std::function<void()> afterFrame;
+    /// The real time that the last frame took.
+    double lastFrameSeconds() const { return lastFrameSeconds_; }
 
 private:
     void step();
 
     Application& application;
+    double lastFrameSeconds_ = 0;
 };
 
 } // namespace zentiq

@@ -50,8 +50,18 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--replay", replayFile, "Plays this script, as a failed run printed it, with the same checks");
     cli.add_option("--script", scriptFile, "Writes the commands of the run to this file, whatever its end");
+    // Only an optimised build is held to a frame's time.
+#ifdef NDEBUG
+    double longestFrame = 0.25;
+#else
+    double longestFrame = 0;
+#endif
+    cli.add_option("--longest-frame", longestFrame, "The real seconds a frame may take; 0 for any")
+        ->capture_default_str();
     CLI11_PARSE(cli, argc, argv);
 
+    if (longestFrame > 0)
+        options.longestFrameSeconds = longestFrame;
     try {
         options.dataDir = freshFolder(options.seed);
         const auto started = std::chrono::steady_clock::now();

@@ -1,11 +1,14 @@
 #include "soak/soak.h"
 
+#include "app/storage/connection.h"
 #include "core/cell.h"
 #include "drive/driven_game.h"
 #include "platform/random.h"
 #include "soak/soak_watch.h"
 
 #include <fmt/ranges.h>
+
+#include <filesystem>
 
 namespace zentiq {
 namespace {
@@ -17,11 +20,22 @@ constexpr float longestJump = 3 * 24 * hour;
 // A different stream from the game's, which has the same seed.
 constexpr uint64_t choiceStream = 0x50a4;
 constexpr double shareOfStraightDrops = 0.4;
+constexpr double shareOfPowerUpsMidCascade = 0.15;
+constexpr double shareOfBrokenRestarts = 0.3;
+constexpr double shareOfDiskStretches = 0.5;
+/// How much a file may still grow in a stretch on a nearly full disk.
+constexpr int mostFreeBytes = 48 * 1024;
+
+constexpr auto gameDatabase = "db.sqlite";
+constexpr std::string_view breakableFiles[] = {gameDatabase, "preferences.sqlite"};
+constexpr std::string_view fileFaults[] = {"empty", "remove", "garble", "readonly"};
+/// What the game logs when a save fails.
+constexpr std::string_view failedSaveLine = "could not be saved";
 
 /// Words in the names of the buttons that close a screen.
 constexpr std::string_view closingWords[] = {"Close", "Back", "Cancel", "No", "Ok", "Later", "Skip", "Home"};
 
-enum class Action { Tap, Drag, Wait, Back, Background, Network, Jump, Restart, LeaveScreens, Type };
+enum class Action { Tap, Drag, Wait, Back, Background, Network, Jump, Restart, LeaveScreens, Type, Stretch };
 
 /// How often each action comes: on a board with nothing over it, and anywhere else.
 struct Weighted {
@@ -31,32 +45,68 @@ struct Weighted {
 };
 
 constexpr Weighted actions[] = {
-    {Action::Tap, 10, 45},        {Action::Drag, 70, 5},   {Action::Wait, 8, 20}, {Action::Back, 2, 8},
-    {Action::Background, 2, 2},   {Action::Network, 2, 2}, {Action::Jump, 1, 3},  {Action::Restart, 1, 2},
-    {Action::LeaveScreens, 0, 4}, {Action::Type, 0, 1},
+    {Action::Tap, 10, 45},        {Action::Drag, 70, 5},   {Action::Wait, 8, 20},   {Action::Back, 2, 8},
+    {Action::Background, 2, 2},   {Action::Network, 2, 2}, {Action::Jump, 1, 3},    {Action::Restart, 1, 2},
+    {Action::LeaveScreens, 0, 4}, {Action::Type, 0, 1},    {Action::Stretch, 1, 1},
 };
+
+/// The player's data as the last save left it in the folder, if it can be read.
+std::optional<UserProfile> storedProfile(const std::string& dataDir) {
+    try {
+        return Connection((std::filesystem::path(dataDir) / gameDatabase).string())
+            .selectFirst<UserProfile>("SELECT * FROM UserProfile");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// A restart that empties, removes or garbles the database leaves no save point to hold the relaunch to.
+bool breaksTheSavePoint(const std::string& line) {
+    return line.starts_with("restart ") && !line.starts_with("restart readonly") &&
+           line.find(gameDatabase) != std::string::npos;
+}
 
 class SoakRun {
 public:
     explicit SoakRun(const SoakOptions& options)
         : game(LaunchOptions{.dataDir = options.dataDir, .seed = options.seed, .now = options.start, .headless = true}),
-          random(options.seed ^ choiceStream) {
-        game.afterFrame = [this] { watch.afterFrame(); };
+          watch(options.longestFrameSeconds), random(options.seed ^ choiceStream), dataDir(options.dataDir) {
+        game.afterFrame = [this] { watch.afterFrame(game.driver().lastFrameSeconds()); };
+        game.afterQuit = [this] { watch.relaunching(keepsSavePoint ? storedProfile(dataDir) : std::nullopt); };
+        engine::log::observe([this](engine::log::Level, const std::string& line) {
+            if (line.find(failedSaveLine) != std::string::npos)
+                watch.saveFailed(quitting);
+        });
     }
+
+    ~SoakRun() { engine::log::observe({}); }
+    SoakRun(const SoakRun&) = delete;
+    SoakRun& operator=(const SoakRun&) = delete;
 
     /// Runs the command, and then the checks.
     void perform(const std::string& line) {
         outcome.script.push_back(line);
+        const bool restarts = line.starts_with("restart");
         // What the game that quits counted goes with it.
-        if (line == "restart")
+        if (restarts) {
             watch.check(state());
+            watch.checkToldBeforeQuit();
+        }
         if (line.starts_with("tap") || line.starts_with("type"))
             watch.forgetBoard();
-        game.run(line);
+        keepsSavePoint = !breaksTheSavePoint(line);
+        quitting = restarts;
+        const Json answer = game.run(line);
+        quitting = false;
+        // Faults that cannot be made, or a game that cannot start again, end the run.
+        if ((restarts || line.starts_with("disk") || line.starts_with("hostile")) && !answer["ok"].asBool())
+            throw SoakFailure(fmt::format("{} failed: {}", line, answer["error"].asString()));
         // A script being replayed has its restarts written in.
         if (followsQuits && game.application().launched() && game.application().quitRequested())
             perform("restart");
         watch.check(state());
+        if (restarts && hostile && followsQuits)
+            perform(fmt::format("hostile {}", random.next() >> 1));
     }
 
     Json state() { return game.run("state"); }
@@ -89,10 +139,48 @@ private:
         case Action::Background: return sleep();
         case Action::Network: return perform((online = !online) ? "online" : "offline");
         case Action::Jump: return perform(fmt::format("skip {:.0f}", random.range(hour, longestJump)));
-        case Action::Restart: return perform("restart");
+        case Action::Restart: return restart();
         case Action::LeaveScreens: return leaveScreens();
         case Action::Type: return perform("type Soak " + std::to_string(random.range(0, 1000)));
+        case Action::Stretch: return random.fraction() < shareOfDiskStretches ? toggleDisk() : toggleHostility();
         }
+    }
+
+    /// Now and then a data file is broken while the game is closed.
+    void restart() {
+        if (random.fraction() >= shareOfBrokenRestarts)
+            return perform("restart");
+        const auto fault = fileFaults[static_cast<size_t>(random.range(0, std::ssize(fileFaults)))];
+        const auto file = breakableFiles[static_cast<size_t>(random.range(0, std::ssize(breakableFiles)))];
+        perform(fmt::format("restart {} {} {}", fault, file, random.next() >> 1));
+    }
+
+    /// A stretch on a nearly full disk: no file grows much past the largest there is.
+    void toggleDisk() {
+        if (std::exchange(diskLimited, !diskLimited))
+            return perform("disk off");
+        std::uintmax_t largest = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+            if (entry.is_regular_file())
+                largest = std::max(largest, entry.file_size());
+        perform(fmt::format("disk {}", largest + static_cast<std::uintmax_t>(random.range(0, mostFreeBytes))));
+    }
+
+    /// A stretch on which the backend's replies go wrong.
+    void toggleHostility() {
+        hostile = !hostile;
+        perform(hostile ? fmt::format("hostile {}", random.next() >> 1) : "hostile off");
+    }
+
+    /// A power-up tapped while the blocks still merge and fall.
+    void tapPowerUp() {
+        std::vector<std::string> powerUps;
+        const Json now = state();
+        for (const Json& button : now["buttons"].items())
+            if (button.asString().starts_with("onBtnPowerUp"))
+                powerUps.push_back(button.asString());
+        if (!powerUps.empty())
+            perform("tap " + powerUps[static_cast<size_t>(random.range(0, std::ssize(powerUps)))]);
     }
 
     Action choose(bool onBoard) {
@@ -134,6 +222,10 @@ private:
                 perform(fmt::format("wait {:.2f}", random.range(0.02f, 0.6f)));
         }
         perform("release");
+        if (random.fraction() < shareOfPowerUpsMidCascade) {
+            perform(fmt::format("wait {:.2f}", random.range(0.02f, 0.4f)));
+            tapPowerUp();
+        }
         perform(
             fmt::format("wait {:.2f}", random.fraction() < 0.5 ? random.range(0.02f, 0.3f) : random.range(0.5f, 2.5f)));
     }
@@ -199,7 +291,12 @@ private:
     DrivenGame game;
     SoakWatch watch;
     platform::RandomGenerator random;
+    std::string dataDir;
     bool online = true;
+    bool diskLimited = false;
+    bool hostile = false;
+    bool quitting = false;
+    bool keepsSavePoint = true;
     SoakOutcome outcome;
 };
 

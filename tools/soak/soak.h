@@ -15,6 +15,8 @@ struct SoakOptions {
     /// An empty folder of the soak's own.
     std::string dataDir;
     platform::DateTime start = platform::DateTime(2026, 3, 4, 10, 0, 0);
+    /// The real time that a frame may take, after the first of each launch; none when empty.
+    std::optional<double> longestFrameSeconds;
 };
 
 struct SoakOutcome {

@@ -1,5 +1,6 @@
 #include "soak/soak_watch.h"
 
+#include "app/globals.h"
 #include "drive/inspect.h"
 
 namespace zentiq {
@@ -9,6 +10,14 @@ namespace {
 constexpr int settleFrames = 66;
 // Longer than any cascade; a board that moves for this long without a hand on it never stops.
 constexpr int longestUnrestFrames = 60 * 60;
+// Time for a dialog to come up over what is on screen.
+constexpr long framesToTellFailedSave = 3 * 60;
+constexpr std::string_view tellingScreens[] = {"InfoDialog", "InfoDialogSmall"};
+
+std::string withoutLeadingZeros(const std::string& digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
 
 bool mayOnlyChangeByPlay(const GameCore& core) {
     return !core.isPowerUpActive() && !core.isTutorialRunning();
@@ -20,8 +29,19 @@ bool isLowerScore(const std::string& score, const std::string& than) {
     return score.size() != than.size() ? score.size() < than.size() : score < than;
 }
 
-void SoakWatch::afterFrame() {
+bool showsNegativeFigure(const Json& texts) {
+    return std::ranges::any_of(texts.items(), [](const Json& text) {
+        const std::string shown = text.asString();
+        return shown.size() > 1 && shown[0] == '-' && shown.find_first_not_of("0123456789,", 1) == std::string::npos;
+    });
+}
+
+void SoakWatch::afterFrame(double frameSeconds) {
     ++frames_;
+    if (framesOfThisRun++ > 0 && !violation)
+        checkFrameTime(frameSeconds);
+    if (savePoint && globals().userProfile && !violation)
+        checkRelaunch();
     GameCore* core = GameCore::tryInstance();
     if (core != watchedCore.get()) {
         watchedCore = core;
@@ -82,7 +102,56 @@ void SoakWatch::check(const Json& state) {
         throw SoakFailure(fmt::format("{} exception(s) reached the engine; the log says which", exceptions));
     if (const int diamonds = state["stars"].asInt(); diamonds < 0)
         throw SoakFailure(fmt::format("The diamonds went negative: {}", diamonds));
+    if (showsNegativeFigure(state["texts"]))
+        throw SoakFailure(fmt::format("A negative figure is on screen: {}", state["texts"].dump()));
+    for (const Json& screen : state["screens"].items())
+        toldOfFailedSave =
+            toldOfFailedSave || std::ranges::find(tellingScreens, screen.asString()) != std::end(tellingScreens);
     checkScores(state);
+}
+
+void SoakWatch::checkFrameTime(double frameSeconds) {
+    if (longestFrameSeconds && frameSeconds > *longestFrameSeconds)
+        violation = fmt::format("A frame took {:.3f} s of real time", frameSeconds);
+}
+
+void SoakWatch::saveFailed(bool whileQuitting) {
+    aSaveFailed = true;
+    if (!failedSaveFrame && !whileQuitting)
+        failedSaveFrame = frames_;
+}
+
+void SoakWatch::checkToldBeforeQuit() {
+    if (failedSaveFrame && !toldOfFailedSave && frames_ - *failedSaveFrame > framesToTellFailedSave)
+        throw SoakFailure("A save failed and the player was not told");
+}
+
+void SoakWatch::relaunching(std::optional<UserProfile> stored) {
+    if (stored && stored->stars < 0)
+        throw SoakFailure(fmt::format("The stored diamonds are negative: {}", stored->stars));
+    // The relaunch is held to what was stored, not to what was played since.
+    if (aSaveFailed || !stored)
+        playerId.clear();
+    savePoint = std::move(stored);
+    aSaveFailed = false;
+    failedSaveFrame.reset();
+    toldOfFailedSave = false;
+    framesOfThisRun = 0;
+}
+
+// The first profile that the relaunched game holds is the one it loaded, before any play.
+void SoakWatch::checkRelaunch() {
+    const UserProfile saved = *std::exchange(savePoint, std::nullopt);
+    const UserProfile& loaded = *globals().userProfile;
+    if (loaded.userId != saved.userId)
+        violation = fmt::format("The relaunch holds another player, {} in place of {}", loaded.userId, saved.userId);
+    else if (loaded.stars < saved.stars)
+        violation = fmt::format("The relaunch holds {} diamonds of the {} saved", loaded.stars, saved.stars);
+    else if (isLowerScore(withoutLeadingZeros(loaded.maxScore), withoutLeadingZeros(saved.maxScore)))
+        violation = fmt::format("The relaunch lowered the best score from {} to {}", saved.maxScore, loaded.maxScore);
+    else if (loaded.savedGame != saved.savedGame)
+        violation = fmt::format("The relaunch holds another board than the saved one: {} in place of {}",
+                                loaded.savedGame, saved.savedGame);
 }
 
 // Another player's profile, after a sign-in or the removal of the player's data, has a best score of its own. The

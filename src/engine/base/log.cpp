@@ -4,11 +4,15 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace zentiq::engine::log {
 namespace {
 
 std::atomic<bool> isEnabled = false;
+std::atomic<bool> isObserved = false;
+std::mutex observerMutex;
+Observer observer;
 
 spdlog::logger& logger() {
     static spdlog::logger stderrLogger("zentiq", std::make_shared<spdlog::sinks::stderr_sink_mt>());
@@ -33,9 +37,24 @@ bool enabled() {
     return isEnabled;
 }
 
+void observe(Observer newObserver) {
+    const std::scoped_lock lock(observerMutex);
+    observer = std::move(newObserver);
+    isObserved = bool(observer);
+}
+
 void write(Level level, fmt::string_view format, fmt::format_args args) {
-    if (level == Level::Always || enabled())
-        logger().log(severity(level), fmt::vformat(format, args));
+    const bool written = level == Level::Always || enabled();
+    if (!written && !isObserved)
+        return;
+    const std::string line = fmt::vformat(format, args);
+    if (written)
+        logger().log(severity(level), line);
+    if (isObserved) {
+        const std::scoped_lock lock(observerMutex);
+        if (observer)
+            observer(level, line);
+    }
 }
 
 } // namespace zentiq::engine::log

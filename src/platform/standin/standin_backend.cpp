@@ -21,8 +21,19 @@ StandinBackend::StandinBackend()
     standInFor(settings().text("VESKContentServer"));
 }
 
+void StandinBackend::beHostile(std::optional<uint64_t> seed) {
+    hostile.reset();
+    if (seed)
+        hostile.emplace(*seed);
+}
+
 std::string StandinBackend::answer(const HttpRequest& request) {
-    return server.answer(request, now());
+    const std::string body = server.answer(request, now());
+    return hostile ? hostile->distort(body) : body;
+}
+
+Notifier::Manner StandinBackend::mannerFor(const HttpRequest& request) {
+    return hostile ? hostile->manner(request.timeout) : manner;
 }
 
 } // namespace zentiq::platform

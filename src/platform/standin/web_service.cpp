@@ -12,14 +12,15 @@ void WebService::send(HttpRequest request, HttpCallback onDone) {
     onRequest.emit(request);
 
     // It is handled at once and only the reply waits, so that a save sent while quitting still arrives.
+    const Notifier::Manner travel = mannerFor(request);
     HttpResponse response{.outcome = Outcome::Error, .error = "The service is unavailable"};
-    if (!manner.fails && !manner.stalls)
+    if (!travel.fails && !travel.stalls)
         response = {.status = 200, .body = scriptedReply ? *scriptedReply : answer(request)};
 
-    if (manner.stalls || manner.delay > request.timeout)
+    if (travel.stalls || travel.delay > request.timeout)
         after(request.timeout, [onDone] { onDone({.outcome = Outcome::TimedOut}); });
     else
-        after(manner.delay, [onDone, response = std::move(response)] { onDone(response); });
+        after(travel.delay, [onDone, response = std::move(response)] { onDone(response); });
 }
 
 } // namespace zentiq::platform

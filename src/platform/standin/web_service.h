@@ -22,6 +22,8 @@ public:
 private:
     /// The reply's body.
     virtual std::string answer(const HttpRequest& request) = 0;
+    /// How the reply to this request travels.
+    virtual Notifier::Manner mannerFor(const HttpRequest&) { return manner; }
 };
 
 } // namespace zentiq::platform
