@@ -312,6 +312,27 @@ TEST_F(LeaderboardTest, ThePodiumOfAShortBoardKeepsClearOfTheRowsAndTheRankBar) 
     }
 }
 
+TEST_F(LeaderboardTest, ThePodiumStaysPutBetweenBoardsThatHoldThePlayer) {
+    const auto captionRect = [] {
+        std::optional<Rect> caption;
+        ScreensManager::instance().find(ScreenType::LeaderBoard)->visit([&](Node& node) {
+            if (const auto* label = dynamic_cast<Label*>(&node);
+                label && node.activeInHierarchy() && label->text().starts_with("More players"))
+                caption = node.worldRect();
+        });
+        return caption;
+    };
+    replyWith(crowd(RELATIVE_GROUP, 1, 1));
+    openBoard();
+    const auto aroundYou = captionRect();
+    ASSERT_TRUE(aroundYou);
+    showTopList(crowd(GROUP, 1, 1));
+    const auto top100 = captionRect();
+    ASSERT_TRUE(top100);
+    EXPECT_FALSE(shows("Rank:"));
+    EXPECT_NEAR(top100->min.y, aroundYou->min.y, 1) << "no rank bar comes, so no room is kept for one";
+}
+
 TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {
     const auto nameOf = [](std::string name, std::string userId = "rival") {
         return BoardRules::getPlayerName({.userId = std::move(userId), .firstName = std::move(name)});

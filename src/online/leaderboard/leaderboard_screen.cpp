@@ -90,6 +90,8 @@ private:
     struct ShownBoard {
         int type = 0;
         size_t rowCount = 0;
+        /// The player's rank bar will slide in under the rows.
+        bool asksForOwnRow = false;
     };
 
     Build<Node> toolRow() {
@@ -225,9 +227,12 @@ private:
                                                                .textAlignment = Align::Bottom,
                                                                .onPop = {this, &LeaderBoardScreen::onWaitEnded}});
         isOneTimeLoaded = true;
-        const ShownBoard board{rows.front().type, rows.size()};
-        present(board);
         const auto own = std::ranges::find_if(rows, BoardRules::isOwnRow);
+        const int type = rows.front().type;
+        const ShownBoard board{type, rows.size(),
+                               !BoardRules::isRankView(type) && own == rows.end() &&
+                                   tabs->displayLBType() != LeaderBoardTypes::FRIENDS};
+        present(board);
         if (BoardRules::isRankView(board.type)) {
             lastRankView = board;
             listUserRank->populateRankLb(rows);
@@ -235,7 +240,7 @@ private:
                 BoardRules::saveUserRank(own->rank, tabs->displayLBType());
         } else {
             listTop100->populateLVLeaderboard(rows);
-            if (own == rows.end() && tabs->displayLBType() != LeaderBoardTypes::FRIENDS)
+            if (board.asksForOwnRow)
                 listTop100->requestOwnRank(tabs->displayLBType());
         }
         checkAndShowNameChangeDialog();
@@ -247,11 +252,10 @@ private:
         listUserRank->setActive(BoardRules::isRankView(board.type));
         listTop100->setActive(!listUserRank->active());
         podium->setActive(board.rowCount <= fewPlayers);
-        // The podium keeps to the room between the rows and the player's rank bar, which may slide in under them.
-        const bool mayShowBar = !listUserRank->active();
+        // The podium keeps to the room between the rows and the player's rank bar, and stays put where no bar comes.
         podium->editLayout().padding = {
             .top = static_cast<float>(board.rowCount) * RowLook::pitch + Gap::medium,
-            .bottom = mayShowBar ? RowLook::pitch + Gap::medium : 0,
+            .bottom = board.asksForOwnRow ? RowLook::pitch + Gap::medium : 0,
         };
     }
 
