@@ -44,7 +44,7 @@ void DrivenGame::restart() {
     application_.reset();
     startApplication();
     if (wasLaunched)
-        application_->launch();
+        driver_->launch();
 }
 
 } // namespace zentiq
