@@ -43,7 +43,14 @@ export DISPLAY
 game=$!
 eventually xdotool search --onlyvisible --name '^Zentiq$' >/dev/null
 window=$(xdotool search --onlyvisible --name '^Zentiq$')
-refuses "$bin/zentiq" --data-dir "$work/data" || fail "a second copy must give one line and an error status"
+# A second copy tells a player who has no terminal in a box as well, and ends once it is dismissed.
+"$bin/zentiq" --data-dir "$work/data" 2>"$work/message" &
+second=$!
+eventually xdotool search --onlyvisible --name '^Zentiq cannot start$' >/dev/null
+xdotool key --window "$(xdotool search --onlyvisible --name '^Zentiq cannot start$' | head -n 1)" Return
+status=0
+wait "$second" || status=$?
+[[ $status != 0 && $(wc -l <"$work/message") == 1 ]] || fail "a second copy must give one line and an error status"
 
 # At this size the display is shown at a third, with a bar of 120 pixels on either side.
 xdotool windowsize --sync "$window" 600 640

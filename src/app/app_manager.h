@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common.h"
+#include "app/storage/storage_error.h"
 #include "engine/base/signal.h"
 #include "online/backend/delegates.h"
 #include "platform/apple_sign_in.h"
@@ -68,6 +69,9 @@ public:
     /// when the push interval allows.
     void updateUserProfile(const UserProfile& userProfile, bool doUpdate);
     void updateUserProfileToCloud();
+    /// Shows the player a failed save that they have not been told of yet. Home calls it, since a save that fails
+    /// during the launch cannot be shown until then.
+    void tellSaveFailure();
     void deleteSavedGame();
 
     // Remote configuration
@@ -322,6 +326,16 @@ public:
     /// Logs how a price and a very large score are parsed.
     void test();
     ColorThemes GetColorThemes();
+
+private:
+    /// False when it failed; the profile in memory is then ahead of the stored one.
+    bool trySave(const UserProfile& userProfile);
+    /// Logs it; the player hears of the first in a run.
+    void onSaveFailed(StorageFault fault, std::string_view reason);
+
+    /// The first failed save of this run, until the player has been shown it.
+    std::optional<StorageFault> untoldSaveFailure;
+    bool saveFailureTold = false;
 };
 
 inline AppManager& app() {

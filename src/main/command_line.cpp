@@ -1,6 +1,7 @@
 #include "main/command_line.h"
 
 #include "engine/base/assets.h"
+#include "engine/message_box.h"
 #include "platform/parse.h"
 #include "platform/settings.h"
 
@@ -18,6 +19,7 @@ constexpr int minDisplaySide = 240;
 constexpr int maxDisplaySide = 8192;
 constexpr int failureStatus = 1;
 constexpr int usageStatus = 2;
+constexpr auto failureBoxTitle = "Zentiq cannot start";
 
 DisplaySize readSize(const std::string& text) {
     const auto sides = split(toLower(text), 'x');
@@ -85,6 +87,9 @@ int runProgram(Program program, int argc, const char* const* argv,
         return usageStatus;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", cli.get_name(), error.what());
+        // Started from a menu, the player has no terminal. Scripts read the line alone.
+        if (program == Program::Game)
+            engine::showErrorBox(failureBoxTitle, error.what());
         return failureStatus;
     }
 }

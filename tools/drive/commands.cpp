@@ -196,6 +196,15 @@ constexpr Command commands[] = {
 
 } // namespace
 
+void Driver::launch() {
+    try {
+        application.launch();
+    } catch (const std::exception& error) {
+        launchFailure_ = error.what();
+        throw;
+    }
+}
+
 Json Driver::run(std::string_view line) {
     try {
         Call call{*this, Arguments(line)};
@@ -204,7 +213,7 @@ Json Driver::run(std::string_view line) {
         if (command == std::end(commands))
             throw std::runtime_error("unknown command " + name);
         if (command->launches)
-            application.launch();
+            launch();
         command->run(call);
         return call.answer;
     } catch (const std::exception& error) {

@@ -30,6 +30,10 @@ DrivenGame::~DrivenGame() {
     }
 }
 
+const std::optional<std::string>& DrivenGame::launchFailure() const {
+    return driver_ ? driver_->launchFailure() : launchFailure_;
+}
+
 void DrivenGame::startApplication() {
     application_ = std::make_unique<Application>(options);
     driver_ = std::make_unique<Driver>(*application_);
@@ -99,8 +103,9 @@ void DrivenGame::restart(std::optional<FileFault> fault, const std::string& file
     try {
         startApplication();
         if (wasLaunched)
-            application_->launch();
-    } catch (const std::exception&) {
+            driver_->launch();
+    } catch (const std::exception& error) {
+        launchFailure_ = error.what();
         driver_.reset();
         application_.reset();
         throw;

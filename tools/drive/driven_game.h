@@ -22,6 +22,8 @@ public:
     void restart(std::optional<FileFault> fault = {}, const std::string& file = {}, uint64_t seed = 0);
 
     Driver& driver() { return *driver_; }
+    /// Why the game could not start, once a launch or a restart has failed.
+    const std::optional<std::string>& launchFailure() const;
     Application& application() { return *application_; }
     /// Runs after every frame that the driver plays, across restarts.
     std::function<void()> afterFrame;
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<Driver> driver_;
     FileSizeLimit sizeLimit;
     std::vector<std::filesystem::path> readOnlyFiles;
+    std::optional<std::string> launchFailure_;
 };
 
 } // namespace zentiq

@@ -103,7 +103,11 @@ void Driver::open(ScreenType screen) {
 
 void Driver::shot(const std::string& file, float zoom) {
     const std::string png = captureCanvas(stage().canvas().localRect(), stage().scaleFactor() * zoom).toPng();
-    if (!(std::ofstream(file, std::ios::binary) << png << std::flush))
+    std::ofstream out(file, std::ios::binary);
+    out << png;
+    // A full disk may refuse only the last of the buffer, which goes out on closing.
+    out.close();
+    if (!out)
         throw std::runtime_error("cannot write " + file);
 }
 

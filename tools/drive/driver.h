@@ -14,6 +14,10 @@ public:
 
     /// Runs one line of the command language. It never throws: the answer's "ok" tells how it went.
     Json run(std::string_view line);
+    /// Launches the game, if that has not been done.
+    void launch();
+    /// Why the game could not start, once a launch has failed.
+    const std::optional<std::string>& launchFailure() const { return launchFailure_; }
 
     void wait(double seconds);
 
@@ -43,6 +47,7 @@ private:
 
     Application& application;
     double lastFrameSeconds_ = 0;
+    std::optional<std::string> launchFailure_;
 };
 
 } // namespace zentiq

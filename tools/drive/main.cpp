@@ -8,8 +8,12 @@ namespace {
 
 void answerCommands(const LaunchOptions& options) {
     DrivenGame game(options);
-    for (std::string line; std::getline(std::cin, line);)
+    for (std::string line; std::getline(std::cin, line);) {
         std::cout << game.run(line).dump() << std::endl;
+        // A game that cannot start would only answer every later command with the same error.
+        if (const auto& failure = game.launchFailure())
+            throw std::runtime_error(*failure);
+    }
 }
 
 } // namespace

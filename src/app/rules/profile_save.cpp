@@ -15,18 +15,6 @@ constexpr auto lastPushKey = "FC201";
 constexpr double assumedDaysSincePush = 3;
 constexpr size_t deletedScoreDigits = 64;
 
-/// A failed save must not stop the game mid-move. The last good save stays, and the next one carries this change.
-bool trySave(const UserProfile& userProfile) {
-    try {
-        database().SaveUserProfile(userProfile);
-        return true;
-    } catch (const std::exception& error) {
-        log::always("The game could not be saved: {}", error.what());
-        globals().userProfile = userProfile;
-        return false;
-    }
-}
-
 /// Whether the push interval allows a push now, in which case the interval starts again.
 bool claimUnforcedPush() {
     const auto row = app().GetFeaturesConfig(FeaturesTypes::UpdateUserProfile);
@@ -43,6 +31,20 @@ bool claimUnforcedPush() {
 void AppManager::updateUserProfile(const UserProfile& userProfile, bool doUpdate) {
     if (trySave(userProfile) && (doUpdate || claimUnforcedPush()))
         updateUserProfileToCloud();
+}
+
+/// A failed save must not stop the game mid-move. The last good save stays, and the next one carries this change.
+bool AppManager::trySave(const UserProfile& userProfile) {
+    try {
+        database().SaveUserProfile(userProfile);
+        return true;
+    } catch (const StorageError& error) {
+        onSaveFailed(error.fault, error.what());
+    } catch (const std::exception& error) {
+        onSaveFailed(StorageFault::Other, error.what());
+    }
+    globals().userProfile = userProfile;
+    return false;
 }
 
 void AppManager::updateUserProfileToCloud() {

@@ -77,6 +77,28 @@ int refuseOtherFiles(void*, int action, const char* subject, const char*, const 
     return attachesFile || movesScratchFiles ? SQLITE_DENY : SQLITE_OK;
 }
 
+StorageFault faultOf(const SQLite::Exception& error) {
+    // A file that meets a size limit or a quota is refused as a plain write error; only a disk without a free block
+    // gives SQLITE_FULL.
+    if (error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE)
+        return StorageFault::DiskFull;
+    switch (error.getErrorCode() & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return StorageFault::NotWritable;
+    default: return StorageFault::Other;
+    }
+}
+
+template <class Work>
+void writing(Work work) {
+    try {
+        work();
+    } catch (const SQLite::Exception& error) {
+        throw StorageError(faultOf(error), error.what());
+    }
+}
+
 } // namespace
 
 Connection::Connection(const std::string& path)
@@ -103,13 +125,15 @@ void Connection::checkContent() {
 }
 
 void Connection::execute(const std::string& sql, Parameters parameters) {
-    prepare(*db, sql, parameters).exec();
+    writing([&] { prepare(*db, sql, parameters).exec(); });
 }
 
 void Connection::transaction(const std::function<void()>& work) {
-    SQLite::Transaction transaction(*db);
-    work();
-    transaction.commit();
+    writing([&] {
+        SQLite::Transaction transaction(*db);
+        work();
+        transaction.commit();
+    });
 }
 
 void Connection::executeConfined(const std::string& sql, const std::function<void(std::string)>& onRow) {
@@ -151,18 +175,16 @@ void Connection::createTable(std::string_view table, const Fields& fields) {
 
 void Connection::insertOrReplace(std::string_view table, const Fields& fields) {
     const auto placeholder = [](const Field&) -> std::string { return "?"; };
-    writeRow(*db,
-             fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", table, joined(fields, quotedName),
-                         joined(fields, placeholder)),
-             fields);
+    const std::string sql = fmt::format("INSERT OR REPLACE INTO {} ({}) VALUES ({})", table, joined(fields, quotedName),
+                                        joined(fields, placeholder));
+    writing([&] { writeRow(*db, sql, fields); });
 }
 
 void Connection::update(std::string_view table, const Fields& fields) {
     const auto assignment = [](const Field& field) { return quotedName(field) + " = ?"; };
-    writeRow(
-        *db,
-        fmt::format("UPDATE {} SET {} WHERE {} = ?1", table, joined(fields, assignment), quotedName(fields.front())),
-        fields);
+    const std::string sql =
+        fmt::format("UPDATE {} SET {} WHERE {} = ?1", table, joined(fields, assignment), quotedName(fields.front()));
+    writing([&] { writeRow(*db, sql, fields); });
 }
 
 void Connection::readRows(const std::string& sql, Parameters parameters, const std::function<Fields()>& newRow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/records/fields.h"
+#include "app/storage/storage_error.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ public:
     explicit Connection(const std::string& path);
     ~Connection();
 
+    /// Writes throw `StorageError`, which tells a full disk and a file that may not be written from the rest.
     void execute(const std::string& sql, Parameters parameters = {});
     /// Everything in `work` is stored, or nothing if it throws.
     void transaction(const std::function<void()>& work);

@@ -66,7 +66,13 @@ DatabaseManager::DatabaseManager() {
     log::info("New File Path: {}", files().path(versionCopyName()));
     seedIfMissing(versionCopyName());
 
-    dbConn = openOrReplace(Constants::DatabaseName);
+    try {
+        dbConn = openOrReplace(Constants::DatabaseName);
+    } catch (const std::exception& error) {
+        // The game cannot start, and this is the line the player reads.
+        throw std::runtime_error(
+            fmt::format("Cannot open the saved game {}: {}", files().path(Constants::DatabaseName), error.what()));
+    }
     CreateTables();
 }
 

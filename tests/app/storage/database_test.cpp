@@ -2,12 +2,16 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/records/record_json.h"
+#include "app/scene_names.h"
 #include "app/storage/connection.h"
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
+#include "core/game_core.h"
+#include "engine/scene/stage.h"
 #include "main/application.h"
 #include "platform/files.h"
 #include "support/game_test.h"
+#include "support/play_test.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -339,6 +343,85 @@ TEST_F(DatabaseTest, RemovedDataDoesNotComeBackWithALateSave) {
     EXPECT_NE(profile().userId, removed);
     EXPECT_FALSE(database().GetFeaturesConfig(202603));
 }
+
+/// A way to keep saves from reaching the file, and the reason the player is given.
+struct SaveFault {
+    const char* name;
+    std::string_view cause;
+    /// A file that may not be written is found when the game opens it; a disk fills up at any time.
+    bool whileClosed;
+};
+
+class SaveFailureTest : public PlayTest, public testing::WithParamInterface<SaveFault> {
+protected:
+    void breakSaving() {
+        if (GetParam().whileClosed)
+            std::filesystem::permissions(database(), std::filesystem::perms::owner_read);
+        else
+            fullDisk.emplace();
+    }
+    void mendSaving() {
+        fullDisk.reset();
+        // Its log and index files were made as read-only as the database.
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::permissions(database() + suffix, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow);
+    }
+    std::string database() const { return folder / Constants::DatabaseName; }
+    static std::string storedGame() { return zentiq::database().GetUserProfile().value().savedGame; }
+    static bool isTold() { return isOpen(ScreenType::InfoDialogSmall); }
+
+    std::optional<FullDisk> fullDisk;
+};
+
+TEST_P(SaveFailureTest, TheFirstFailedSaveIsToldAndTheLastGoodOneStays) {
+    if (GetParam().whileClosed && geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    startInGame();
+    gameCore().saveGame(false);
+    const std::string saved = storedGame();
+    ASSERT_NE(saved, "");
+
+    if (GetParam().whileClosed) {
+        // The launch saves before any screen can show it, so Home tells it.
+        restart([&] { breakSaving(); });
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        wait(1);
+        ASSERT_TRUE(isTold());
+        EXPECT_TRUE(shows(GetParam().cause)) << testing::PrintToString(inspect::texts());
+        tap("onBtnOk");
+        stage().loadScene(SceneNames::game);
+        wait(2);
+    } else {
+        breakSaving();
+        wait(1);
+        gameCore().saveGame(false);
+        wait(1);
+        ASSERT_TRUE(isTold());
+        EXPECT_TRUE(shows(GetParam().cause)) << testing::PrintToString(inspect::texts());
+        tap("onBtnOk");
+        wait(1);
+    }
+
+    gameCore().saveGame(false);
+    EXPECT_FALSE(isTold()) << "only the first failure of a run is told";
+    EXPECT_NE(profile().savedGame, saved);
+    EXPECT_EQ(storedGame(), saved);
+
+    mendSaving();
+    if (GetParam().whileClosed)
+        restart();
+    const int stars = ++profile().stars;
+    app().updateUserProfile(profile(), false);
+    EXPECT_EQ(zentiq::database().GetUserProfile()->stars, stars);
+    EXPECT_FALSE(isTold());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
+                         testing::Values(SaveFault{"full disk", "the device's storage is full", false},
+                                         SaveFault{"read-only file", "the game is not allowed to write its save file",
+                                                   true}),
+                         [](const auto& info) { return info.index == 0 ? "FullDisk" : "ReadOnlyFile"; });
 
 } // namespace
 } // namespace zentiq

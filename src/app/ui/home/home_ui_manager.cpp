@@ -59,6 +59,7 @@ void HomeUIManager::onStart() {
     updateCurrentScreen();
     setScreenForBannerAd(globals().isTopBanner && profile().isAddFree == Status::NO);
     playEntrance();
+    app().tellSaveFailure();
     if (!DamageRecovery::tellPlayer({this, [this] { checkAndShowNewDailyReward(); }}))
         checkAndShowNewDailyReward();
 

@@ -1,0 +1,48 @@
+#include "app/app_manager.h"
+#include "app/scene_names.h"
+#include "app/screens/dialogs/dialog_data.h"
+#include "app/screens/screens_manager.h"
+#include "engine/scene/stage.h"
+
+namespace zentiq {
+namespace {
+
+constexpr auto title = "Not saved";
+/// The small dialog, so that it can stand over any notice in the large one.
+constexpr ScreenType dialog = ScreenType::InfoDialogSmall;
+
+std::string_view cause(StorageFault fault) {
+    switch (fault) {
+    case StorageFault::DiskFull: return "the device's storage is full";
+    case StorageFault::NotWritable: return "the game is not allowed to write its save file";
+    case StorageFault::Other: break;
+    }
+    return "its save file could not be written";
+}
+
+std::string message(StorageFault fault) {
+    return fmt::format("Your progress cannot be kept: {}. The game keeps trying to save, but what you play until then "
+                       "may be lost.",
+                       cause(fault));
+}
+
+} // namespace
+
+void AppManager::onSaveFailed(StorageFault fault, std::string_view reason) {
+    log::always("The game could not be saved: {}", reason);
+    if (!std::exchange(saveFailureTold, true))
+        untoldSaveFailure = fault;
+    tellSaveFailure();
+}
+
+void AppManager::tellSaveFailure() {
+    // The splash would take the dialog away with it on its way to Home.
+    const ScreensManager* screens = ScreensManager::tryInstance();
+    if (!untoldSaveFailure || !screens || stage().sceneName() == SceneNames::splash || screens->isOpen(dialog))
+        return;
+    log::always("Told the player that progress cannot be saved: {}", cause(*untoldSaveFailure));
+    pushScreen(dialog, InfoData{.title = title, .infoText = message(*untoldSaveFailure)});
+    untoldSaveFailure.reset();
+}
+
+} // namespace zentiq

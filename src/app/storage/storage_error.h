@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace zentiq {
+
+/// What kept a write from reaching the database file.
+enum class StorageFault { DiskFull, NotWritable, Other };
+
+/// A statement that failed. What was stored before it is intact.
+struct StorageError : std::runtime_error {
+    StorageError(StorageFault fault, const std::string& what) : std::runtime_error(what), fault(fault) {}
+
+    StorageFault fault;
+};
+
+} // namespace zentiq
