@@ -114,7 +114,8 @@ public:
     /// The remote table's entry for one of `RewardTypes`, with its amount raised to suit the current game.
     std::optional<RewardDef> getReward(int type);
     std::optional<RewardDef> giveReward(int type);
-    void giveCurrency(int qty);
+    /// Each credit answers the diamonds that landed, which is all that its screen may announce.
+    int giveCurrency(int qty);
     /// No way of spending checks the balance: that is the caller's job.
     void currencyUsed(int qty);
 
@@ -156,14 +157,14 @@ public:
     std::vector<DailyGift> getDailyGifts();
     bool isDailyGiftsAvailable();
     /// No claim checks that it is due: its screen asks first.
-    void availDailyGift(const DailyGift& dailyGift);
+    int availDailyGift(const DailyGift& dailyGift);
     bool doShowDailyGiftsFromBG();
     bool doShowDailyGift();
 
     /// Whether today's free spin is still to be had.
     bool isWheelAvailable();
-    void availWheelReward(int rewardQty);
-    void availDailyQuestReward(int rewardQty, int type);
+    int availWheelReward(int rewardQty);
+    int availDailyQuestReward(int rewardQty, int type);
 
     /// With `forPopup`: whether the screen may open by itself, and a yes holds the next one back for six hours.
     bool isNewDailyRewardAvailable(bool forPopup);

@@ -171,7 +171,7 @@ TEST_F(BackendClientTest, NoReplyCostsLocalProgress) {
     }
 }
 
-TEST_F(BackendClientTest, AScoreLongerThanAnyGameCanReachRefusesTheWholeReply) {
+TEST_F(BackendClientTest, AScoreNoGameCanReachRefusesTheWholeReply) {
     const std::string reachable(256, '9');
     const std::string endless = reachable + "9";
     const std::pair<std::vector<int>, std::vector<const char*>> shapes[] = {
@@ -182,8 +182,12 @@ TEST_F(BackendClientTest, AScoreLongerThanAnyGameCanReachRefusesTheWholeReply) {
         for (const char* field : fields) {
             for (const int code : codes) {
                 SCOPED_TRACE(fmt::format("{} {}", code, field));
-                for (const auto& [score, status] :
-                     {std::pair{reachable, Constants::Success}, {endless, Constants::Failure}}) {
+                for (const auto& [score, status] : {std::pair{reachable, Constants::Success},
+                                                    {std::string(" 0042 "), Constants::Success},
+                                                    {endless, Constants::Failure},
+                                                    {std::string("-5"), Constants::Failure},
+                                                    {std::string("12e9"), Constants::Failure},
+                                                    {std::string("lots"), Constants::Failure}}) {
                     const auto row = Json::object({{"userId", "other"}, {field, score}});
                     backend().scriptedReply = accepted(Json::array({Json::object({{"userId", "first"}}), row}).dump());
                     VESKHttpRequest(noteResult(), code);

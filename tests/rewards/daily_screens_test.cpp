@@ -242,6 +242,76 @@ TEST_F(DailyScreens, AQuestIsCaughtUpClaimedOnceAndStaysCollected) {
     EXPECT_FALSE(canTap("onClaimClick"));
 }
 
+TEST_F(DailyScreens, ACreditAnnouncesOnlyWhatLandedAndAFullPurseIsToldNothing) {
+    const auto watched = [this] {
+        waitUntil([] { return ads().isRewardedVideoAvailable(); });
+        watchVideo();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> claim;
+        ScreenType announcer;
+    } paths[] = {
+        {"daily reward", [&] { tap("OnBtnDailyDRClick"), tap("onBtnClaimClick"); }, ScreenType::InfoDialog},
+        {"daily gift",
+         [&] {
+             tap("OnBtnDailyGiftClick"), tap("onBtnGift1Click");
+             waitUntil([] { return canTap("onBtnClaimClick") || canTap("onBtnVideoClaimClick"); });
+             canTap("onBtnClaimClick") ? tap("onBtnClaimClick") : (tap("onBtnVideoClaimClick"), watched());
+         },
+         ScreenType::DiamondsColletionScreen},
+        {"wheel",
+         [&] {
+             tap("OnBtnWheelClick"), tap("onBtnWheelStopClick"), watched();
+             waitUntil([] { return canTap("onBtnClaimClick"); });
+         },
+         ScreenType::FortuneWheelScreen},
+        {"quest",
+         [&] {
+             profile().exp = DailyQuestManager::instance().getTargetBlockExp();
+             tap("OnBtnQuestClick"), tap("onClaimClick");
+         },
+         ScreenType::InfoDialog},
+        {"shop video", [&] { driver().open(ScreenType::ShopManager), tap("onRightBtnClick"), watched(); },
+         ScreenType::InfoDialog},
+    };
+    // The amount that each text on screen names, its digits alone.
+    const auto namedAmounts = [] {
+        std::vector<std::string> amounts;
+        for (std::string text : inspect::texts()) {
+            std::erase_if(text, [](unsigned char c) { return !std::isdigit(c); });
+            if (!text.empty())
+                amounts.push_back(text);
+        }
+        return amounts;
+    };
+    const auto prizes = [] {
+        return std::ranges::count_if(inspect::texts(), [](auto& text) { return text[0] == '+'; });
+    };
+    for (const auto& path : paths) {
+        for (const int room : {7, 0}) {
+            SCOPED_TRACE(fmt::format("{} with room for {}", path.name, room));
+            for (int presses = 0; presses < 5 && !screens().empty(); ++presses)
+                back(), wait(1);
+            skip(day);
+            profile().stars = INT_MAX - room;
+            app().updateUserProfile(profile(), false);
+            const auto prizesBefore = prizes();
+            path.claim();
+            wait(0.5);
+            EXPECT_EQ(stars(), INT_MAX);
+            if (room > 0) {
+                EXPECT_TRUE(isOpen(path.announcer));
+                if (path.announcer != ScreenType::DiamondsColletionScreen)
+                    EXPECT_THAT(namedAmounts(), testing::Contains("7"));
+            } else {
+                EXPECT_FALSE(isOpen(ScreenType::InfoDialog) || isOpen(ScreenType::DiamondsColletionScreen));
+                EXPECT_EQ(prizes(), prizesBefore) << "no prize is named";
+            }
+        }
+    }
+}
+
 TEST_F(DailyScreens, QuestRowsSayTheQuestInTheScreensOwnWords) {
     const std::pair<DateTime, std::vector<std::string>> days[]{
         {DateTime(2026, 3, 8, 9, 0, 0),

@@ -28,10 +28,13 @@ Value lastOf(const std::vector<R>& records) {
     return records.empty() ? Value() : Value(records.back());
 }
 
+// A profile that has not played yet carries no score, which reads as 0.
 void requireReachable(std::initializer_list<std::string_view> scores) {
-    for (const std::string_view score : scores)
-        if (score.size() > longestScore)
+    for (std::string_view score : scores) {
+        score = platform::trim(score);
+        if (score.size() > longestScore || !(score.empty() || platform::isDigits(score)))
             throw std::invalid_argument("A score must be one that a game can reach");
+    }
 }
 
 std::vector<UserProfile> readProfiles(const Json& data) {

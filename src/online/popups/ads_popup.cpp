@@ -136,12 +136,12 @@ private:
         claimBtn->setInteractable(false);
         prefs().setInt(UIGlobals::shareRewardKey, Status::YES);
         const auto reward = app().giveReward(RewardTypes::SHARE);
-        if (!reward)
-            app().giveCurrency(defaultShareReward);
+        const int landed = reward ? reward->hints : app().giveCurrency(defaultShareReward);
+        if (landed == 0)
+            return pop();
         pushScreen(ScreenType::InfoDialog,
                    InfoData{.title = "REWARD",
-                            .infoText = fmt::format("You have been rewarded with {} Diamonds.",
-                                                    reward ? reward->hints : defaultShareReward),
+                            .infoText = fmt::format("You have been rewarded with {} Diamonds.", landed),
                             .onPop = {this, &AdsPopup::pop}});
     }
 

@@ -44,9 +44,10 @@ bool AppManager::isDailyGiftsAvailable() {
     return calendar::isNewDay(claimedKey);
 }
 
-void AppManager::availDailyGift(const DailyGift& dailyGift) {
-    ledger::postDailyClaim(dailyGift.itemQty);
+int AppManager::availDailyGift(const DailyGift& dailyGift) {
+    const int landed = ledger::postDailyClaim(dailyGift.itemQty);
     calendar::markToday(claimedKey);
+    return landed;
 }
 
 bool AppManager::doShowDailyGiftsFromBG() {

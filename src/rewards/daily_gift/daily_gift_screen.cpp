@@ -142,15 +142,14 @@ private:
     }
 
     void collect() {
-        // The fly-in counts up from the balance that it finds, so it comes first.
+        const int landed = app().availDailyGift(gift);
         if (data.destCoinObject)
-            showCoinAnim();
-        app().availDailyGift(gift);
-        if (!data.destCoinObject)
+            showCoinAnim(landed);
+        else
             pop();
     }
 
-    void showCoinAnim() {
+    void showCoinAnim(int landed) {
         scrim->lift();
         dialog->tween().alpha(0, alphaTime);
         const Callback<> onCoinsAnimEnd{this, &DailyGiftScreen::pop};
@@ -158,15 +157,17 @@ private:
             pushScreen(ScreenType::DiamondsAnimScreen, DiamondsAnimScreenData{.source = diamondImage,
                                                                               .destination = data.destCoinObject,
                                                                               .targetText = data.coinsText,
-                                                                              .coinsAdded = gift.itemQty,
-                                                                              .onPop = onCoinsAnimEnd});
+                                                                              .coinsAdded = landed,
+                                                                              .onPop = onCoinsAnimEnd,
+                                                                              .isCredited = true});
         else
             pushScreen(ScreenType::DiamondsColletionScreen,
                        DiamondsColletionScreenData{.topBannerCoinPos = data.destCoinObject->worldPosition(),
                                                    .topBannerCoinSize = counterIconSize,
                                                    .coinText = data.coinsText,
-                                                   .coinsAdded = gift.itemQty,
-                                                   .onPop = onCoinsAnimEnd});
+                                                   .coinsAdded = landed,
+                                                   .onPop = onCoinsAnimEnd,
+                                                   .isCredited = true});
     }
 
     void pop() {

@@ -156,11 +156,12 @@ void DailyRewardManager::onVideoAdPop(bool earned) {
 void DailyRewardManager::payOut(const char* how, int amount) {
     report(how, amount, unlockReward.itemOrder);
     unlockReward = dailyStreak::setNextRewardDT(unlockReward);
-    app().giveCurrency(amount);
-    pushScreen(ScreenType::InfoDialog, InfoData{.title = "每日奖励",
-                                                .infoText = fmt::format("祝贺!\n+         {}钻石奖励！    ", amount),
-                                                .textAlignment = Align::Bottom,
-                                                .isReward = true});
+    if (const int landed = app().giveCurrency(amount); landed > 0)
+        pushScreen(ScreenType::InfoDialog,
+                   InfoData{.title = "每日奖励",
+                            .infoText = fmt::format("祝贺!\n+         {}钻石奖励！    ", landed),
+                            .textAlignment = Align::Bottom,
+                            .isReward = true});
 }
 
 } // namespace zentiq

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "platform/parse.h"
+#include "rewards/ledger/ledger.h"
 
 namespace zentiq {
 namespace {
@@ -10,9 +11,12 @@ constexpr int maxIncreamnetLoop = 7;
 
 } // namespace
 
-CountUp::CountUp(Handle<Label> label, int amount, bool isCredited)
-    : label(std::move(label)), userCoins(profile().stars - (isCredited ? amount : 0)),
-      coinIncreament(amount / maxIncreamnetLoop), finalCoins(platform::addClamped(userCoins, amount)) {}
+CountUp::CountUp(Handle<Label> label, int amount, bool isCredited) : label(std::move(label)) {
+    const int landing = isCredited ? amount : ledger::landing(amount);
+    userCoins = profile().stars - (isCredited ? amount : 0);
+    coinIncreament = landing / maxIncreamnetLoop;
+    finalCoins = platform::addClamped(userCoins, landing);
+}
 
 void CountUp::step() {
     userCoins = std::min(platform::addClamped(userCoins, coinIncreament), finalCoins);

@@ -6,6 +6,7 @@
 namespace zentiq {
 
 /// Counts a label up from the player's balance, a step for each diamond that lands. The balance itself stays as it is.
+/// It counts only what the credit lands, so a purse at its ceiling counts nothing.
 class CountUp {
 public:
     CountUp() = default;
@@ -13,6 +14,8 @@ public:
     CountUp(Handle<Label> label, int amount, bool isCredited = false);
 
     void step();
+    /// Nothing lands, so there is nothing to fly in.
+    bool isEmpty() const { return finalCoins == userCoins; }
 
 private:
     Handle<Label> label;

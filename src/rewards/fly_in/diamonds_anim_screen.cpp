@@ -28,10 +28,10 @@ float scaleToMatch(const Node& picture) {
 class DiamondsAnimScreen : public Screen<DiamondsAnimScreenData> {
 private:
     void open() override {
-        if (!data.source || !data.destination)
+        count = {data.targetText, data.coinsAdded, data.isCredited};
+        if (!data.source || !data.destination || count.isEmpty())
             return pop();
         showAtOnce();
-        count = {data.targetText, data.coinsAdded};
         if (globals().gameSettings.sounds)
             collectSound.play();
         for (int index = 0; index < shownDiamonds; ++index)

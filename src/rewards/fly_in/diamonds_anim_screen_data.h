@@ -15,6 +15,7 @@ struct DiamondsAnimScreenData {
     Handle<Label> targetText; ///< The counter that counts up.
     int coinsAdded = 0;
     Callback<> onPop;
+    bool isCredited = false; ///< The diamonds are in the balance already.
 };
 
 } // namespace zentiq

@@ -63,8 +63,10 @@ private:
     }
 
     void open() override {
-        showAtOnce();
         count = {data.coinText, data.coinsAdded, data.isCredited};
+        if (count.isEmpty())
+            return pop();
+        showAtOnce();
         growIn(*mainCoin, 0, coinTime);
         growIn(*mainGlow, 0, glowGrowSeconds);
         for (const Piece& plan : starPlan) {
@@ -97,8 +99,11 @@ private:
     void land(Node& coin) {
         count.step();
         coin.setActive(false);
-        if (&coin != coinList[flightOrder.back()])
-            return;
+        if (&coin == coinList[flightOrder.back()])
+            pop();
+    }
+
+    void pop() {
         data.onPop();
         close();
     }

@@ -30,10 +30,15 @@ int64_t ledger::postAndPush(int64_t amount) {
     return changeBalance(amount, true);
 }
 
-void ledger::postDailyClaim(int amount) {
+int ledger::postDailyClaim(int amount) {
     database().reloadUserProfile();
     count(profile().drCount);
-    post(amount);
+    return static_cast<int>(post(amount));
+}
+
+int ledger::landing(int64_t amount) {
+    const int stars = profile().stars;
+    return amount > 0 ? static_cast<int>(int64_t{platform::addClamped(stars, amount)} - stars) : 0;
 }
 
 int ledger::withProgressBonus(int amount) {
@@ -44,8 +49,8 @@ void ledger::count(int& counter) {
     counter = platform::addClamped(counter, 1);
 }
 
-void AppManager::giveCurrency(int qty) {
-    ledger::post(qty);
+int AppManager::giveCurrency(int qty) {
+    return static_cast<int>(ledger::post(qty));
 }
 
 void AppManager::currencyUsed(int qty) {

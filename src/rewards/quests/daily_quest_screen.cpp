@@ -67,10 +67,10 @@ private:
     void onClaimClick(int type) {
         playClick();
         DailyQuestData& quest = *std::ranges::find(questList, type, &DailyQuestData::type);
-        inform({.title = "REWARD",
-                .infoText = fmt::format("You have been rewarded with {} Diamonds.", quest.reward),
-                .isReward = true});
-        app().availDailyQuestReward(quest.reward, type);
+        if (const int landed = app().availDailyQuestReward(quest.reward, type); landed > 0)
+            inform({.title = "REWARD",
+                    .infoText = fmt::format("You have been rewarded with {} Diamonds.", landed),
+                    .isReward = true});
         quest.status = DailyQuestStatus::Collected;
         DailyQuestManager::instance().saveDailyQuestData(questList);
         showDailyQuest();

@@ -6,11 +6,12 @@
 
 namespace zentiq {
 
-void AppManager::availDailyQuestReward(int rewardQty, int type) {
+int AppManager::availDailyQuestReward(int rewardQty, int type) {
     database().reloadUserProfile();
-    ledger::post(rewardQty);
+    const auto landed = static_cast<int>(ledger::post(rewardQty));
     if (type == DailyQuestTypes::All)
         attribution().sendEvent("DailyQuest");
+    return landed;
 }
 
 } // namespace zentiq

@@ -54,7 +54,7 @@ public:
 
     void OnBtnBack() override {
         playClick();
-        data.onPop(rewardQty);
+        data.onPop(landed);
         close();
     }
 
@@ -96,8 +96,7 @@ private:
         motion.aimAt(static_cast<float>(finalAngle));
         prizeSector = sectorUnderPointer(finalAngle);
         // Paid now, so that leaving before the wheel rests loses nothing.
-        rewardQty = rewardsList[static_cast<size_t>(prizeSector)];
-        app().availWheelReward(rewardQty);
+        landed = app().availWheelReward(rewardsList[static_cast<size_t>(prizeSector)]);
     }
 
     Routine updateWheelAnim() {
@@ -115,8 +114,11 @@ private:
         confetti->play();
         sounds().playConfettiSfx();
         hint->setActive(false);
-        prizeText->setText(fmt::format("+{}", rewardQty));
+        prizeText->setText(fmt::format("+{}", landed));
         for (Node* part : {prize, claimBtn}) {
+            // A full purse took nothing, so no prize is shown.
+            if (part == prize && landed == 0)
+                continue;
             part->setActive(true);
             springIn(*part, 0);
         }
@@ -134,7 +136,7 @@ private:
     WheelSpin motion;
     std::array<int, wheelSectors> rewardsList{};
     int prizeSector = 0;
-    int rewardQty = 0;
+    int landed = 0;
 };
 
 const bool registered = registerScreen<FortuneWheelScreen>({.type = ScreenType::FortuneWheelScreen});

@@ -15,10 +15,11 @@ bool AppManager::isWheelAvailable() {
     return calendar::isNewDay(spunKey);
 }
 
-void AppManager::availWheelReward(int rewardQty) {
-    ledger::postDailyClaim(rewardQty);
+int AppManager::availWheelReward(int rewardQty) {
+    const int landed = ledger::postDailyClaim(rewardQty);
     calendar::markToday(spunKey);
     attribution().sendEvent("LuckyWheel");
+    return landed;
 }
 
 } // namespace zentiq
