@@ -69,8 +69,8 @@ public:
     /// when the push interval allows.
     void updateUserProfile(const UserProfile& userProfile, bool doUpdate);
     void updateUserProfileToCloud();
-    /// Shows the player a failed save that they have not been told of yet. Home calls it, since a save that fails
-    /// during the launch cannot be shown until then.
+    /// Shows the player a failed save that they have not read yet. Each scene calls it as it starts, since a save
+    /// that fails during the launch, or as a scene goes, cannot be shown until then.
     void tellSaveFailure();
     void deleteSavedGame();
 
@@ -334,7 +334,7 @@ private:
     /// Logs it; the player hears of the first in a run.
     void onSaveFailed(StorageFault fault, std::string_view reason);
 
-    /// The first failed save of this run, until the player has been shown it.
+    /// The first failed save of this run, until the player has read it.
     std::optional<StorageFault> untoldSaveFailure;
     bool saveFailureTold = false;
 };

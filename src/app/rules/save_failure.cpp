@@ -41,8 +41,10 @@ void AppManager::tellSaveFailure() {
     if (!untoldSaveFailure || !screens || stage().sceneName() == SceneNames::splash || screens->isOpen(dialog))
         return;
     log::always("Told the player that progress cannot be saved: {}", cause(*untoldSaveFailure));
-    pushScreen(dialog, InfoData{.title = title, .infoText = message(*untoldSaveFailure)});
-    untoldSaveFailure.reset();
+    // Held until it is read: a scene that goes meanwhile takes the dialog with it, and the next one shows it again.
+    pushScreen(dialog, InfoData{.title = title,
+                                .infoText = message(*untoldSaveFailure),
+                                .onPop = {this, [this] { untoldSaveFailure.reset(); }}});
 }
 
 } // namespace zentiq

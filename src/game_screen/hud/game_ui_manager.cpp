@@ -51,6 +51,7 @@ void GameUIManager::startScene() {
     view().fadeIn();
     if (isTutorialFinished())
         checkAndShowPopUpsAndDR();
+    app().tellSaveFailure();
 }
 
 void GameUIManager::applyScreenScale(float scale) {

@@ -1,10 +1,12 @@
 #include "app/app_manager.h"
 #include "app/constants.h"
+#include "app/event_bus.h"
 #include "app/globals.h"
 #include "app/records/record_json.h"
 #include "app/scene_names.h"
 #include "app/storage/connection.h"
 #include "app/storage/database_manager.h"
+#include "app/ui_globals.h"
 #include "app/utillites.h"
 #include "core/game_core.h"
 #include "engine/scene/stage.h"
@@ -374,6 +376,8 @@ protected:
     std::optional<FullDisk> fullDisk;
 };
 
+using SaveFailureReloadTest = PlayTest;
+
 TEST_P(SaveFailureTest, TheFirstFailedSaveIsToldAndTheLastGoodOneStays) {
     if (GetParam().whileClosed && geteuid() == 0)
         GTEST_SKIP() << "root may write any file";
@@ -415,6 +419,26 @@ TEST_P(SaveFailureTest, TheFirstFailedSaveIsToldAndTheLastGoodOneStays) {
     app().updateUserProfile(profile(), false);
     EXPECT_EQ(zentiq::database().GetUserProfile()->stars, stars);
     EXPECT_FALSE(isTold());
+}
+
+// The long-stay reload saves on its way out, so the first failure is met just as the scene goes.
+TEST_F(SaveFailureReloadTest, AFailureMetAsTheSceneGoesIsToldInTheNextOne) {
+    startInGame();
+    gameCore().saveGame(false);
+    const FullDisk fullDisk;
+    const Handle<GameCore> firstBoard = &gameCore();
+    setNow(uiGlobals().sceneLoadTime.addSeconds(14 * 60 + 1));
+    // What the ad layer says when a break's interstitial is dismissed.
+    EventBusManager::publishEvent(EvtType::GoesToBGEarly);
+    waitUntil([&] { return !firstBoard && stage().sceneName() == SceneNames::game; });
+    waitUntil([] { return isOpen(ScreenType::InfoDialogSmall); }, 3);
+    wait(1);
+    EXPECT_TRUE(shows("the device's storage is full")) << testing::PrintToString(inspect::texts());
+    tap("onBtnOk");
+    wait(1);
+    stage().loadScene(SceneNames::game);
+    wait(3);
+    EXPECT_FALSE(isOpen(ScreenType::InfoDialogSmall)) << "once read, it is not told again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
