@@ -68,7 +68,12 @@ TEST_P(ReadableEffects, NoTextCrossesAnotherInMidAnimation) {
         {"a diamond bonus", [] { reportMerges(4); }, 3.5},
         {"a long cascade's bonus", [] { reportMerges(7); }, 4.5},
         {"the ad-break reward", [] { hud().showAdbreakRewardAnim(); }, 3.5},
-        {"a cascade that ends in row 0",
+        {"a short cascade that ends in row 0",
+         [] {
+             hud().OnMergeCompletion(2, blockRect({0, 2}), 2);
+         },
+         1.5},
+        {"a long cascade that ends in row 0",
          [] {
              hud().OnMergeCompletion(4, blockRect({0, 2}), 2);
          },
