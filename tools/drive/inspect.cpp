@@ -44,6 +44,18 @@ bool isScrolled(const Node& node) {
     return node.parent() && (node.parent()->clipsChildren() || isScrolled(*node.parent()));
 }
 
+/// The top screen, or the scene if there is none.
+Node* topRoot() {
+    const ScreensManager* manager = ScreensManager::tryInstance();
+    if (manager && manager->stackCount() > 0)
+        return static_cast<Node*>(manager->find(manager->screenStack().back()));
+    return stage().scene();
+}
+
+Rect shownInk(const Label& label) {
+    return visibleRect(label, inkRect(label));
+}
+
 } // namespace
 
 std::vector<NamedButton> buttons() {
@@ -94,10 +106,23 @@ std::vector<std::string> screens() {
     return names;
 }
 
+std::vector<Overlap> overlaps() {
+    Node* root = topRoot();
+    if (!root)
+        return {};
+    std::vector<Overlap> found;
+    const std::vector<const Label*> labels = visibleLabels(*root);
+    for (auto label = labels.begin(); label != labels.end(); ++label)
+        for (auto other = labels.begin(); other != label; ++other)
+            if (!shownInk(**label).intersection(shownInk(**other)).empty())
+                found.push_back({*label, *other});
+    return found;
+}
+
 std::vector<std::string> layoutProblems() {
     const ScreensManager* manager = ScreensManager::tryInstance();
     const bool hasScreen = manager && manager->stackCount() > 0;
-    Node* root = hasScreen ? static_cast<Node*>(manager->find(manager->screenStack().back())) : stage().scene();
+    Node* root = topRoot();
     if (!root)
         return {};
     const bool bannerOff = hasScreen && findInScreenTable(manager->screenStack().back())->isBannerAdOff;
@@ -113,10 +138,9 @@ std::vector<std::string> layoutProblems() {
             problems.push_back(fmt::format("\"{}\" is only {:.0f} units high", text, size));
         if (!wanted.empty() && wanted.intersection(room) != wanted)
             problems.push_back(fmt::format("\"{}\" is off the canvas or under the banner", text));
-        for (auto other = labels.begin(); other != label; ++other)
-            if (!ink.intersection(visibleRect(**other, inkRect(**other))).empty())
-                problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", text, (*other)->text()));
     }
+    for (const auto& [above, below] : overlaps())
+        problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", above->text(), below->text()));
     return problems;
 }
 

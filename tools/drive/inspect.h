@@ -2,6 +2,7 @@
 
 #include "app/common.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 
 /// What a player could see and touch right now.
 namespace zentiq::inspect {
@@ -20,6 +21,15 @@ std::vector<std::string> buttonNames();
 std::vector<std::string> texts();
 /// From the bottom of the stack to the top.
 std::vector<std::string> screens();
+
+struct Overlap {
+    /// Drawn after `below`.
+    const Label* above = nullptr;
+    const Label* below = nullptr;
+};
+
+/// Pairs of texts of the top screen, or of the scene if there is none, whose letters cross.
+std::vector<Overlap> overlaps();
 
 /// What is wrong with the look of the top screen, or of the scene if there is none: text that is too small, off the
 /// canvas, under the banner or over other text. Meant for a screen at rest.

@@ -91,12 +91,13 @@ void HudView::addBars(GameUIManager& controller) {
 
 void HudView::addEffects(GameUIManager& controller) {
     Node& hammer = dock->button(PowerUpTypes::HAMMER);
-    add(ui::stack()
+    // The flying diamond passes beneath the praise word, which stays readable.
+    add(ui::make<DiamondBonus>(*topBar).as(diamondBonus),
+        ui::stack()
             .as(boardFront)
             .floating()
             .with(ui::make<BoardAlert>(hammer).as(alertOutline), ui::make<GoodJobAnim>().as(goodJobAnim)),
-        ui::make<DiamondBonus>(*topBar).as(diamondBonus), ui::make<Confetti>().as(newBlockCelebration),
-        ui::make<HandAnimManager2>(hammer).as(hammerDemoManager),
+        ui::make<Confetti>().as(newBlockCelebration), ui::make<HandAnimManager2>(hammer).as(hammerDemoManager),
         ui::make<DropMenu>(menusOf(controller), [&controller] { controller.onBtnDropMenuClick(); }).as(dropMenu),
         ui::make<StartScreen>([&controller] { controller.onStartScreenTap(); }).as(startScreen),
         ui::make<StartupMergesTracker>(),

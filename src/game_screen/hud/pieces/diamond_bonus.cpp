@@ -10,6 +10,8 @@ namespace {
 
 constexpr float starSide = 92;
 constexpr TextStyle valueStyle = style::title.outlined(0.1f, palette::darkText);
+/// Under the counter's diamond, where the diamonds land: riding on the flying one, the amount crossed the praise word.
+constexpr Vec2 valuePlace{0, -starSide};
 
 constexpr double bonusDelay = 0.5;
 constexpr double bonusLifetime = 3;
@@ -34,11 +36,8 @@ constexpr Emitter sparkles{
 
 DiamondBonus::DiamondBonus(TopBar& counter) : counter(counter) {
     editLayout().floating = true;
-    add(ui::image(art::diamond)
-            .as(movingStar)
-            .size(starSide)
-            .hidden()
-            .with(ui::label("", valueStyle).as(diamondValue).floating(Align::Left).at(starSide, 0)),
+    add(ui::image(art::diamond).as(movingStar).size(starSide).hidden(),
+        ui::label("", valueStyle).as(diamondValue).floating().at(valuePlace.x, valuePlace.y),
         ui::make<Particles>(sparkles).as(starParticle).color(palette::diamond));
 }
 
@@ -74,6 +73,7 @@ void DiamondBonus::playMergeBonus(int diamonds, Vec2 from, bool afterPraise) {
 void DiamondBonus::playAdBreakReward(int diamonds) {
     prepare(diamonds, bonusLifetime);
     movingStar->setPosition(adbreakRewardStartPos);
+    diamondValue->tween().delay(rewardDelay).alpha(rewardEndAlpha, rewardFlightSeconds);
     movingStar->tween()
         .delay(rewardDelay)
         .move({}, rewardFlightSeconds)
@@ -82,7 +82,7 @@ void DiamondBonus::playAdBreakReward(int diamonds) {
 }
 
 void DiamondBonus::land() {
-    // The amount would lie on the counter's own figure.
+    // The counter's own figure now shows it.
     diamondValue->setText("");
     counter.showDiamonds();
     starParticle->play();

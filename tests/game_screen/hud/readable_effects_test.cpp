@@ -1,0 +1,121 @@
+#include "app/scene_names.h"
+#include "core/saved_game.h"
+#include "drive/board_probe.h"
+#include "game_screen/blocks/block_face.h"
+#include "game_screen/hud/hud_test.h"
+
+namespace zentiq {
+namespace {
+
+constexpr double frameStep = 0.05;
+
+struct Moment {
+    const char* name;
+    std::function<void()> start;
+    double seconds;
+};
+
+class ReadableEffects : public HudTest, public testing::WithParamInterface<platform::DisplaySize> {
+protected:
+    void SetUp() override {
+        options.displaySize = GetParam();
+        reinstall();
+        for (const char* demo : {"HammerDemoVideo", "2xDemoVideo"})
+            prefs().setInt(demo, 2);
+        startInGame();
+        globals().is2XPUActive = true;
+        hud().initialization();
+        profile().stars = 1000;
+    }
+
+    void tapCell(Cell cell) {
+        driver().pointerDown(cellOnCanvas(static_cast<float>(cell.row), static_cast<float>(cell.col)));
+        driver().pointerUp();
+    }
+    static Rect blockRect(Cell cell) { return gameCore().blockMatrix().at(cell)->worldRect(); }
+
+    static void blockSavedBoard() {
+        SavedGame blocked = SavedGame::fromJson(profile().savedGame);
+        const BoardSize size = gameCore().geometry().size();
+        for (const Cell cell : size)
+            blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
+        profile().savedGame = blocked.toJson();
+    }
+
+    /// Every pair of crossing texts that a player would have to read through, frame by frame. The praise and the
+    /// combo fly over the board as they are meant to, so a block's own figure under them does not count.
+    std::vector<std::string> crossingsOver(double seconds) {
+        std::vector<std::string> found;
+        for (double shown = 0; shown < seconds; shown += frameStep) {
+            wait(frameStep);
+            for (const auto& [above, below] : inspect::overlaps())
+                if (!isBlockFigure(*above) && !isBlockFigure(*below))
+                    found.push_back(fmt::format("{:.2f} s: \"{}\" over \"{}\"", shown, above->text(), below->text()));
+        }
+        return found;
+    }
+
+    static bool isBlockFigure(const Node& label) {
+        for (const Node* each = &label; each; each = each->parent())
+            if (dynamic_cast<const BlockFace*>(each))
+                return true;
+        return false;
+    }
+};
+
+TEST_P(ReadableEffects, NoTextCrossesAnotherInMidAnimation) {
+    const Moment moments[]{
+        {"a diamond bonus", [] { reportMerges(4); }, 3.5},
+        {"a long cascade's bonus", [] { reportMerges(7); }, 4.5},
+        {"the ad-break reward", [] { hud().showAdbreakRewardAnim(); }, 3.5},
+        {"a short cascade that ends in row 0",
+         [] {
+             hud().OnMergeCompletion(2, blockRect({0, 2}), 2);
+         },
+         1.5},
+        {"a long cascade that ends in row 0",
+         [] {
+             hud().OnMergeCompletion(4, blockRect({0, 2}), 2);
+         },
+         2.5},
+        {"the hammer, used",
+         [this] {
+             tap("onBtnPowerUpDestroy"), wait(0.5), tapCell({0, 0});
+         },
+         2.5},
+        {"the swap, used",
+         [this] {
+             tap("onBtnPowerUpSwap"), wait(0.5), tapCell({0, 0}), tapCell({0, 1});
+         },
+         2.5},
+        {"the hammer, cancelled", [this] { tap("onBtnPowerUpDestroy"), wait(0.5), tap("onBtnBack"); }, 1},
+        {"the 2x, refused",
+         [this] {
+             profile().exp = gameCore().blockMatrix().at({0, 0})->ValueExp;
+             tap("onBtnPowerUp2x"), wait(0.5), tapCell({0, 0});
+         },
+         3},
+        {"a blocked saved board under the opening popup",
+         [this] {
+             blockSavedBoard();
+             skip(TimeSpan::fromHours(1).totalSeconds());
+             stage().loadScene(SceneNames::game);
+         },
+         3},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        reloadScene();
+        closeScreens();
+        moment.start();
+        EXPECT_THAT(crossingsOver(moment.seconds), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ReadableEffects,
+                         testing::Values(platform::DisplaySize{1080, 1920}, platform::DisplaySize{1080, 2400},
+                                         platform::DisplaySize{1536, 2048}),
+                         [](const auto& each) { return fmt::format("{}x{}", each.param.width, each.param.height); });
+
+} // namespace
+} // namespace zentiq
