@@ -89,8 +89,11 @@ void GameCore::onPowerUpBlock2xClosed(bool isPowerUpUsed, Block* doubleUpBlock) 
         if (newMergedExp >= maxBlockExp_)
             updateMaxBlockExp(newMergedExp);
     }
-    if (closePowerUp(isPowerUpUsed, &BoardHud::onPowerUp2xAvailed))
-        onEliminationCompletion();
+    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUp2xAvailed))
+        return;
+    // Nothing falls, so nothing else would test the new value against its neighbours.
+    mergeCheckPendingBlocks.addBlockToPendingList(doubleUpBlock);
+    onEliminationCompletion();
 }
 
 void GameCore::onPowerUpShuffleClick() {

@@ -96,6 +96,32 @@ TEST_F(BoardPowerUpTest, Block2xRaisesNoMilestoneAndLeavesTheWindow) {
     EXPECT_EQ(hud.reports, Reports{"2x"});
 }
 
+TEST_F(BoardPowerUpTest, DoubledBlockMergesWithItsEqualsAboveAndBelow) {
+    const struct {
+        Columns board;
+        Cell doubled;
+        Columns after;
+        const char* merged;
+    } cases[] = {
+        {{{3, 4}, {8, 9, 8}}, {0, 0}, {{5}, {8, 9, 8}}, "merged 1 to 5"},
+        {{{4, 3, 4}, {8, 9, 8}}, {1, 0}, {{6}, {8, 9, 8}}, "merged 1 to 6"},
+        // A cascade looks only up and down.
+        {{{3}, {4}, {8, 9, 8}}, {0, 0}, {{4}, {4}, {8, 9, 8}}, nullptr},
+    };
+    for (const auto& [board, doubled, after, merged] : cases) {
+        deal(board);
+        hud.reports.clear();
+        gameCore().onPowerUpBlock2xClick();
+        Block& block = blockAt(doubled);
+        block.SetValue(block.ValueExp + 1, false);
+        gameCore().onPowerUpBlock2xClosed(true, &block);
+        settle();
+        EXPECT_EQ(columns(), after) << "doubling " << board[doubled.col][doubled.row];
+        EXPECT_EQ(hud.reports, merged ? (Reports{"2x", merged}) : (Reports{"2x"}));
+        EXPECT_TRUE(gameCore().inputsEnabled());
+    }
+}
+
 TEST_F(BoardPowerUpTest, ShuffleMovesOnlyTheBlocksThereAre) {
     using testing::SizeIs;
     deal({{1, 2, 3, 4}, {}, {5}, {8, 9, 8}});

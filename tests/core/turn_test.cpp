@@ -131,14 +131,31 @@ TEST_F(TurnTest, PointerPathsOnSmallBoards) {
     }
 }
 
-TEST_F(TurnTest, FlickOfOneFrameEndsLikeASlowDrag) {
-    for (const BoardPoint end : {BoardPoint{0, 4}, BoardPoint{0, 7}}) {
-        deal({{8, 9, 8}, {1}, {}, {}, {1}});
-        pointer.press({0, 1});
-        pointer.move(end, 1);
-        pointer.release();
-        settle();
-        EXPECT_EQ(columns(), (Columns{{8, 9, 8}, {}, {}, {}, {2}})) << end.col;
+// However few frames a flick takes, it ends where a slow drag along the same line would.
+TEST_F(TurnTest, FlickEndsLikeASlowDragAtAnyFrameRate) {
+    const struct {
+        const char* name;
+        Columns before;
+        BoardPoint end;
+        Columns after;
+    } cases[] = {
+        {"across a gap", {{8, 9, 8}, {1}, {}, {}, {1}}, {0, 4}, {{8, 9, 8}, {}, {}, {}, {2}}},
+        {"across a gap and beyond the board", {{8, 9, 8}, {1}, {}, {}, {1}}, {0, 7}, {{8, 9, 8}, {}, {}, {}, {2}}},
+        {"across a gap to an unequal block",
+         {{8, 9, 8}, {1}, {}, {}, {2}},
+         {0, 4},
+         {{31, 8, 9, 8}, {32}, {33}, {34, 1}, {35, 2}}},
+    };
+    for (const auto& [name, before, end, after] : cases) {
+        for (const int frames : {1, 2, 5, BoardPointer::framesPerMove}) {
+            SCOPED_TRACE(fmt::format("{} in {} frames", name, frames));
+            deal(before);
+            pointer.press({0, 1});
+            pointer.move(end, frames);
+            pointer.release();
+            settle();
+            EXPECT_EQ(columns(), after);
+        }
     }
 }
 

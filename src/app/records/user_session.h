@@ -21,7 +21,8 @@ struct UserSession {
     int minLvl = 0;
     /// A new all-time highest exponent.
     int maxLvl = 0;
-    std::string adRev;
+    /// Nothing adds to it.
+    std::string adRev = "0.0";
 
     RECORD_FIELDS(sDt, eDt, time, playTime, level, bnrShow, intShow, rvShow, dr, dc, minLvl, maxLvl, adRev)
 };

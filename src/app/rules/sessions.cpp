@@ -59,7 +59,7 @@ Json deviceReport(const platform::DeviceFacts& facts) {
 } // namespace
 
 void AppManager::userSessionStarts() {
-    globals().userSession = {.sDt = now(), .adRev = "0.0"};
+    globals().userSession = {.sDt = now()};
     setupUserProfile();
     APIScheduler();
 }

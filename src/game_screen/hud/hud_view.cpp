@@ -36,11 +36,9 @@ float bannerRoom() {
     return aspect() > longAspect ? longBannerRoom : Metrics::bannerHeight;
 }
 
+// The bars lie on the screen's own ground, so a wallpaper shows through them whole.
 Color shelfColor() {
-    if (themes().getGameWallpaper())
-        return palette::scrim;
-    // The pictures are drawn for a dark ground, so the light themes get one too.
-    return themes().CurrentTheme().gameBgColor.darker(themes().isLightTheme() ? 0.62f : 0.38f);
+    return themes().getGameWallpaper() ? clearWhite : themes().CurrentTheme().gameBgColor;
 }
 
 MenuEntry entry(GameUIManager& controller, const char* name, void (GameUIManager::*handler)(), Sprite picture) {

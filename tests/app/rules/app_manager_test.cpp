@@ -105,7 +105,9 @@ TEST_F(AppManagerTest, AFirstLaunchOfflineMakesAGuestAndSendsNothing) {
 
 TEST_F(AppManagerTest, OnlyTheFirstStartUpReportsASession) {
     start();
-    EXPECT_EQ(server.take("saveUserSession").at(0)["time"].asInt(-1), 0);
+    const Json launch = server.take("saveUserSession").at(0);
+    EXPECT_EQ(launch["time"].asInt(-1), 0);
+    EXPECT_EQ(launch["adRev"].asString(), "0.0");
     EXPECT_EQ(server.take("updateUserDeviceInfo").at(0).size(), 17u);
     EXPECT_EQ(server.take("GetConfigs").at(0).dump(), R"({"updatedAt":"2001-01-01 00:00:00","onlyDR":"False"})");
     const Json pushed = server.take("SaveUserProfile").at(0);
@@ -134,6 +136,7 @@ TEST_F(AppManagerTest, ShortSessionsAreNotReported) {
         for (const auto& report : reports) {
             EXPECT_EQ(report["sDt"].asString(), began.format("HH:mm:ss"));
             EXPECT_EQ(report.members().back().first, "eDt");
+            EXPECT_EQ(report["adRev"].asString(), "0.0");
         }
     }
 

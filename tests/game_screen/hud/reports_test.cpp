@@ -42,10 +42,12 @@ TEST_F(HudReports, ScoreIsStoredAtOnceAndCountedUpOnScreen) {
 
 TEST_F(HudReports, ScoreGainsDigitsWhileItSeemsToStandStill) {
     startInGame();
-    profile().score = ScoreBigIntToString(mpz_class("123456789000000"));
+    profile().score = profile().maxScore = ScoreBigIntToString(mpz_class("123456789000000"));
     for (const int digits : {6, 7, 7, 8, 8, 9, 9, 9}) {
         hud().updateUserProgress(4);
         EXPECT_EQ(uiGlobals().noOfDigitDisplayUserScore, digits);
+        EXPECT_EQ(view().topBar->crownText->text(), view().topBar->scoreText->text())
+            << "the same score, told alike at " << digits;
     }
 }
 

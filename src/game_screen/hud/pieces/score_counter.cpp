@@ -21,7 +21,10 @@ mpz_class ScoreCounter::addPoints(const mpz_class& points) {
     userScore = std::max(AbbreviationUtility::parseScore(profile().score), lastScore);
     finalScore = userScore + points;
     profile().score = AbbreviationUtility::ScoreBigIntToString(finalScore);
+    return finalScore;
+}
 
+void ScoreCounter::showAdded(const mpz_class& points) {
     if (points > maxIncreamnetLoop) {
         scoreIncreament = points / maxIncreamnetLoop;
         if (!counting.running())
@@ -30,7 +33,6 @@ mpz_class ScoreCounter::addPoints(const mpz_class& points) {
         showStored();
         checkUserDisplayScore();
     }
-    return finalScore;
 }
 
 Routine ScoreCounter::countUp() {

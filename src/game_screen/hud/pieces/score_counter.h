@@ -13,8 +13,10 @@ class ScoreCounter : public Label {
 public:
     using Label::Label;
 
-    /// Returns the new total.
+    /// Adds the points to the stored score and returns the new total, which `showAdded` then puts on screen.
     mpz_class addPoints(const mpz_class& points);
+    /// At once, or counting up to the total.
+    void showAdded(const mpz_class& points);
     void showStored();
     /// Back to the usual number of digits.
     void resetDigits();

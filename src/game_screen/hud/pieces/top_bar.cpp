@@ -61,10 +61,12 @@ void TopBar::showDiamonds() {
 
 void TopBar::addScore(const mpz_class& points) {
     const mpz_class total = scoreText->addPoints(points);
-    if (total <= AbbreviationUtility::parseScore(profile().maxScore))
-        return;
-    profile().maxScore = profile().score;
-    crownText->setMarkup(displayScore(total));
+    // The best goes first: showing the score may widen the figures, and one score must read alike in both.
+    if (total > AbbreviationUtility::parseScore(profile().maxScore)) {
+        profile().maxScore = profile().score;
+        crownText->setMarkup(displayScore(total));
+    }
+    scoreText->showAdded(points);
 }
 
 void TopBar::ApplyTheme() {
