@@ -302,8 +302,9 @@ TEST_F(DailyScreens, ACreditAnnouncesOnlyWhatLandedAndAFullPurseIsToldNothing) {
             EXPECT_EQ(stars(), INT_MAX);
             if (room > 0) {
                 EXPECT_TRUE(isOpen(path.announcer));
-                if (path.announcer != ScreenType::DiamondsColletionScreen)
+                if (path.announcer != ScreenType::DiamondsColletionScreen) {
                     EXPECT_THAT(namedAmounts(), testing::Contains("7"));
+                }
             } else {
                 EXPECT_FALSE(isOpen(ScreenType::InfoDialog) || isOpen(ScreenType::DiamondsColletionScreen));
                 EXPECT_EQ(prizes(), prizesBefore) << "no prize is named";
