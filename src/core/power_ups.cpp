@@ -154,7 +154,13 @@ Routine GameCore::doubleUp(Block* block) {
         updateCrownOnBlocks();
         block->tween().scale(1, doubleUpGrowSeconds).ease(ease::outBack);
     }
-    completeCycleAfter(doubleUpGrowSeconds);
+    co_await seconds(doubleUpGrowSeconds);
+
+    // Nothing falls, so nothing else would test the new value against the blocks above and below it.
+    if (grid.holds(*block))
+        mergeCheckPendingBlocks.addBlockToPendingList(block);
+    if (!startPendingMerge())
+        onMergeCycleCompletion();
 }
 
 Block* GameCore::getTargetBlockFromBoard(int exp) const {

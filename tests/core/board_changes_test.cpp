@@ -135,18 +135,38 @@ TEST_F(BoardPowerUpTest, ShuffleMovesOnlyTheBlocksThereAre) {
 }
 
 TEST_F(BoardPowerUpTest, OnBoardDoubleUpTakesTheBlockBesideMostOfItsNextKind) {
-    deal({{10, 11}, {3, 4}, {10, 11}, {11}}, 10);
+    deal({{10, 11}, {3}, {11}, {10}, {11}}, 10);
     EXPECT_EQ(gameCore().getTargetBlockFromBoard(7), nullptr);
-    ASSERT_EQ(gameCore().getTargetBlockFromBoard(10), &blockAt({0, 2}));
-    EXPECT_EQ(gameCore().getTargetBlockFromBoard(11), &blockAt({0, 3})) << "a tie goes to the lowest row first";
+    ASSERT_EQ(gameCore().getTargetBlockFromBoard(10), &blockAt({0, 3}));
+    EXPECT_EQ(gameCore().getTargetBlockFromBoard(11), &blockAt({0, 2})) << "a tie goes to the lowest row first";
 
-    gameCore().onBlockDoubleUpOnBoard(blockAt({0, 2}));
+    // Its new equals stand beside it, where only the player's hand merges.
+    gameCore().onBlockDoubleUpOnBoard(blockAt({0, 3}));
     EXPECT_FALSE(gameCore().inputsEnabled());
     settle();
-    EXPECT_EQ(blockAt({0, 2}).Value, 2048);
+    EXPECT_EQ(blockAt({0, 3}).Value, 2048);
     EXPECT_EQ(hud.score, 2048);
     EXPECT_EQ(hud.reports, Reports{"window -1 +7"});
     EXPECT_NO_THROW(BoardAudit().checkAtRest());
+}
+
+TEST_F(BoardPowerUpTest, OnBoardDoubleUpMergesWithItsEqualsAboveAndBelow) {
+    const struct {
+        Columns board;
+        Cell doubled;
+        Columns after;
+    } cases[] = {
+        {{{10, 11}, {3, 4, 3}}, {0, 0}, {{12}, {3, 4, 3}}},
+        {{{11, 10, 11}, {3, 4, 3}}, {1, 0}, {{13}, {3, 4, 3}}},
+    };
+    for (const auto& [board, doubled, after] : cases) {
+        deal(board, 11);
+        gameCore().onBlockDoubleUpOnBoard(blockAt(doubled));
+        settle();
+        EXPECT_EQ(columns(), after) << "doubling " << board[doubled.col][doubled.row];
+        EXPECT_TRUE(gameCore().inputsEnabled());
+        EXPECT_NO_THROW(BoardAudit().checkAtRest());
+    }
 }
 
 using BoardOverridesTest = BoardTest;

@@ -244,6 +244,18 @@ TEST_F(TurnTest, TheMilestoneDoubleUpStopsAtTheTopBlock) {
     }
 }
 
+TEST_F(TurnTest, TheSecondLastDoubleUpMergesWithTheTopBlockAboveIt) {
+    deal({{14}, {14, 16}, {2, 3, 2}}, 16);
+    play({{0, 0}, {0, 1}});
+    ASSERT_EQ(hud.reports, Reports{"second last 15"});
+    ASSERT_EQ(columns(), (Columns{{}, {15, 16}, {2, 3, 2}}));
+
+    gameCore().onMilestoneDialogPop(true);
+    settle();
+    EXPECT_EQ(columns(), (Columns{{}, {17}, {2, 3, 2}}));
+    EXPECT_TRUE(gameCore().inputsEnabled());
+}
+
 TEST_F(TurnTest, MilestoneAndSecondLastKeepTheirOwnBlocks) {
     deal({{15, 16, 15}, {8, 16}, {9, 8, 9}}, 16, {4, 9});
     hold({{1, 0}, {1, 1}});

@@ -169,26 +169,30 @@ TEST_F(ScreenStack, TheInputDialogCountsCharactersWithoutBlanks) {
     EXPECT_THAT(heard, ElementsAre("bad ", "块 块块块"));
 }
 
-TEST_F(ScreenStack, DialogsShrinkOnlyOnDisplaysTallerThanSixteenByNine) {
-    for (const auto& [display, scale] : {std::pair{platform::DisplaySize{1080, 2340}, 0.8205f},
-                                         {platform::DisplaySize{1080, 1920}, 1.0f},
-                                         {platform::DisplaySize{1536, 2048}, 1.0f}}) {
+TEST_F(ScreenStack, SmallDialogsShrinkOnTallDisplaysAndTheFullOneNarrowsInstead) {
+    for (const auto& [display, smallScale] : {std::pair{platform::DisplaySize{1080, 2340}, 0.8205f},
+                                              {platform::DisplaySize{1080, 1920}, 1.0f},
+                                              {platform::DisplaySize{1536, 2048}, 1.0f}}) {
         options.displaySize = display;
         reinstall();
         startAtHome();
-        // At full size the large one would run off both sides of a 1080 x 2400 display.
-        for (const ScreenType type : {ScreenType::InfoDialogSmall, ScreenType::InfoDialog}) {
+        for (const auto& [type, scale] :
+             {std::pair{ScreenType::InfoDialogSmall, smallScale}, {ScreenType::InfoDialog, 1.0f}}) {
             SCOPED_TRACE(fmt::format("{} at {}", nameOf(type), display.height));
             pushScreen(type, InfoData{});
             wait(1);
             Vec2 shown;
+            float width = 0;
             ScreensManager::instance().find(type)->visit([&](Node& node) {
-                if (dynamic_cast<Dialog*>(&node))
+                if (dynamic_cast<Dialog*>(&node)) {
                     shown = {node.worldScale().x / stage().canvas().worldScale().x,
                              node.worldScale().y / stage().canvas().worldScale().y};
+                    width = node.size().x * shown.x;
+                }
             });
             EXPECT_NEAR(shown.x, scale, 0.001);
             EXPECT_NEAR(shown.y, scale, 0.001);
+            EXPECT_LT(width, stage().canvasSize().x);
             popScreen(type);
         }
     }

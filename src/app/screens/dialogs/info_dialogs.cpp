@@ -34,6 +34,8 @@ protected:
         messageView->setHeight(std::min(infoText->size().y, tallestMessage));
     }
 
+    Dialog& box() { return *dialog; }
+
     void showPrize() {
         Halo* halo = nullptr;
         Node* heap = nullptr;
@@ -55,6 +57,8 @@ private:
 
 class InfoDialog : public MessageDialog {
     void open() override {
+        // The full dialog is never resized: its text keeps its size on tall displays.
+        box().keepScale();
         show(data.title, data.textAlignment);
         if (data.isReward)
             showPrize();

@@ -68,6 +68,11 @@ void Dialog::setTitle(std::string_view text) {
     band->setActive(!text.empty());
 }
 
+void Dialog::keepScale() {
+    setScale(1);
+    setWidth(std::min(Metrics::dialogWidth, stage().canvasSize().x - 2 * Gap::large));
+}
+
 SafeArea::SafeArea() {
     const float zoom = dialogScale();
     const Insets banner = bannerInsets();

@@ -20,6 +20,8 @@ public:
 
     Node& content() { return *body; }
     void setTitle(std::string_view text);
+    /// Leaves the scale at 1 and narrows the box instead where the canvas is narrower than it.
+    void keepScale();
     Label& title() { return *title_; }
     /// Null without one.
     ExButton* closeButton() { return closeButton_; }
