@@ -1,5 +1,6 @@
 #include "engine/draw/atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -98,8 +99,12 @@ void Atlas::beginFrame() {
     if (!pagesAllowed)
         pagesAllowed = pageHeight < largestPageSide ? 1 : std::max<size_t>(pages.size(), 1);
     // Spilling onto a further page means the old ones hold what earlier screens left. Starting over packs only
-    // what is on show, on a larger page, which keeps both memory and the number of batches down.
+    // what is on show, which keeps both memory and the number of batches down. The page grows only when what is
+    // on show filled it by itself: a screen that follows the splash fits where the two together did not.
     const bool startOver = pages.size() > *pagesAllowed;
+    const bool grow = startOver && std::ranges::none_of(entries, [&](const auto& keyed) {
+                          return !keyed.second.ownsTexture && keyed.second.lastFrame < frame - 1;
+                      });
     std::erase_if(entries, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
         if (!entry.ownsTexture)
@@ -114,7 +119,8 @@ void Atlas::beginFrame() {
             destroyTexture(page.texture);
         pagesAllowed.reset();
         int& shorterSide = pageHeight < pageWidth ? pageHeight : pageWidth;
-        shorterSide = std::min(2 * shorterSide, largestPageSide);
+        if (grow)
+            shorterSide = std::min(2 * shorterSide, largestPageSide);
     }
 }
 

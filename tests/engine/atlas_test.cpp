@@ -1,0 +1,69 @@
+#include "engine/draw/atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace zentiq::engine {
+namespace {
+
+/// Ten of these fill a first page.
+constexpr int side = 200;
+constexpr int perScreen = 8;
+
+Bitmap picture() {
+    return {side, side, std::vector<uint8_t>(size_t{4} * side * side, 255)};
+}
+
+/// Draws one frame of `count` pictures, keyed from `first` on.
+void drawFrame(Atlas& atlas, const std::array<int, 2 * perScreen>& keys, int first, int count) {
+    atlas.beginFrame();
+    for (int i = first; i < first + count; ++i)
+        if (const Atlas::Key key{&keys[static_cast<size_t>(i)]}; !atlas.find(key))
+            atlas.insert(key, picture());
+}
+
+std::vector<Vec2> createdPages(Atlas& atlas) {
+    std::vector<Vec2> sizes;
+    for (const TextureChange& change : atlas.takeChanges())
+        if (change.kind == TextureChange::Kind::Create)
+            sizes.push_back(change.bitmap.size());
+    return sizes;
+}
+
+} // namespace
+
+TEST(Atlas, GrowsOnlyWhenWhatIsOnShowFillsAPage) {
+    const std::array<int, 2 * perScreen> keys{};
+    struct Case {
+        const char* what;
+        /// Where each frame's pictures start; the last frame is drawn once more after the spill.
+        std::vector<int> firsts;
+        int count;
+        Vec2 nextPage;
+    };
+    for (const Case& each : {Case{"a screen after another", {0, perScreen}, perScreen, {1024, 512}},
+                             Case{"one screen too full", {0}, 2 * perScreen, {1024, 1024}}}) {
+        SCOPED_TRACE(each.what);
+        Atlas atlas;
+        for (const int first : each.firsts)
+            drawFrame(atlas, keys, first, each.count);
+        EXPECT_EQ(createdPages(atlas).size(), 2u) << "spilled onto a second page";
+        drawFrame(atlas, keys, each.firsts.back(), each.count);
+        EXPECT_EQ(createdPages(atlas), std::vector<Vec2>{each.nextPage});
+    }
+}
+
+TEST(Atlas, PacksWhatIsOnShowAgainAfterStartingOver) {
+    const std::array<int, 2 * perScreen> keys{};
+    Atlas atlas;
+    drawFrame(atlas, keys, 0, perScreen);
+    drawFrame(atlas, keys, perScreen, perScreen);
+    drawFrame(atlas, keys, perScreen, perScreen);
+    EXPECT_FALSE(atlas.find({&keys[0]})) << "the first screen's pictures went";
+    ASSERT_TRUE(atlas.find({&keys[perScreen]}));
+    // The second screen alone fits one page, so a further frame neither starts over nor adds a page.
+    createdPages(atlas);
+    drawFrame(atlas, keys, perScreen, perScreen);
+    EXPECT_TRUE(createdPages(atlas).empty());
+}
+
+} // namespace zentiq::engine
