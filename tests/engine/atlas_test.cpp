@@ -21,34 +21,44 @@ void drawFrame(Atlas& atlas, const std::array<int, 2 * perScreen>& keys, int fir
             atlas.insert(key, picture());
 }
 
-std::vector<Vec2> createdPages(Atlas& atlas) {
-    std::vector<Vec2> sizes;
+struct PageChanges {
+    std::vector<Vec2> created;
+    size_t destroyed = 0;
+};
+
+PageChanges pageChanges(Atlas& atlas) {
+    PageChanges pages;
     for (const TextureChange& change : atlas.takeChanges())
         if (change.kind == TextureChange::Kind::Create)
-            sizes.push_back(change.bitmap.size());
-    return sizes;
+            pages.created.push_back(change.bitmap.size());
+        else if (change.kind == TextureChange::Kind::Destroy)
+            ++pages.destroyed;
+    return pages;
 }
 
 } // namespace
 
-TEST(Atlas, GrowsOnlyWhenWhatIsOnShowFillsAPage) {
+TEST(Atlas, StartsOverOnTheSamePageUnlessWhatIsOnShowFilledIt) {
     const std::array<int, 2 * perScreen> keys{};
     struct Case {
         const char* what;
         /// Where each frame's pictures start; the last frame is drawn once more after the spill.
         std::vector<int> firsts;
         int count;
-        Vec2 nextPage;
+        std::vector<Vec2> created;
+        size_t destroyed;
     };
-    for (const Case& each : {Case{"a screen after another", {0, perScreen}, perScreen, {1024, 512}},
-                             Case{"one screen too full", {0}, 2 * perScreen, {1024, 1024}}}) {
+    for (const Case& each : {Case{"a screen after another", {0, perScreen}, perScreen, {}, 1},
+                             Case{"one screen too full", {0}, 2 * perScreen, {{1024, 1024}}, 2}}) {
         SCOPED_TRACE(each.what);
         Atlas atlas;
         for (const int first : each.firsts)
             drawFrame(atlas, keys, first, each.count);
-        EXPECT_EQ(createdPages(atlas).size(), 2u) << "spilled onto a second page";
+        EXPECT_EQ(pageChanges(atlas).created.size(), 2u) << "spilled onto a second page";
         drawFrame(atlas, keys, each.firsts.back(), each.count);
-        EXPECT_EQ(createdPages(atlas), std::vector<Vec2>{each.nextPage});
+        const PageChanges pages = pageChanges(atlas);
+        EXPECT_EQ(pages.created, each.created);
+        EXPECT_EQ(pages.destroyed, each.destroyed);
     }
 }
 
@@ -61,9 +71,9 @@ TEST(Atlas, PacksWhatIsOnShowAgainAfterStartingOver) {
     EXPECT_FALSE(atlas.find({&keys[0]})) << "the first screen's pictures went";
     ASSERT_TRUE(atlas.find({&keys[perScreen]}));
     // The second screen alone fits one page, so a further frame neither starts over nor adds a page.
-    createdPages(atlas);
+    pageChanges(atlas);
     drawFrame(atlas, keys, perScreen, perScreen);
-    EXPECT_TRUE(createdPages(atlas).empty());
+    EXPECT_TRUE(atlas.takeChanges().empty());
 }
 
 } // namespace zentiq::engine

@@ -82,7 +82,7 @@ std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
 }
 
 Atlas::Page& Atlas::addPage() {
-    pages.push_back({createTexture(pageWidth, pageHeight)});
+    pages.push_back({sparePage ? *std::exchange(sparePage, {}) : createTexture(pageWidth, pageHeight)});
     pack(pages.back(), {whiteSide, whiteSide, std::vector<uint8_t>(size_t{4} * whiteSide * whiteSide, 255)});
     return pages.back();
 }
@@ -115,8 +115,13 @@ void Atlas::beginFrame() {
         return stale;
     });
     if (startOver) {
-        for (const Page& page : std::exchange(pages, {}))
-            destroyTexture(page.texture);
+        // Writing over a page of the right size, rather than making a new one, spares the renderer holding both.
+        // Every picture comes with a clear border, so what lies between them is never drawn.
+        const std::vector<Page> old = std::exchange(pages, {});
+        if (!grow)
+            sparePage = old.front().texture;
+        for (size_t i = grow ? 0 : 1; i < old.size(); ++i)
+            destroyTexture(old[i].texture);
         pagesAllowed.reset();
         int& shorterSide = pageHeight < pageWidth ? pageHeight : pageWidth;
         if (grow)

@@ -88,6 +88,8 @@ private:
     int pageHeight = 512;
     /// How many pages one frame needed after the last clearing.
     std::optional<size_t> pagesAllowed = 1;
+    /// A page from before the last clearing, to be packed anew.
+    std::optional<TextureId> sparePage;
 };
 
 } // namespace zentiq::engine
