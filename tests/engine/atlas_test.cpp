@@ -48,13 +48,15 @@ TEST(Atlas, StartsOverOnTheSamePageUnlessWhatIsOnShowFilledIt) {
         std::vector<Vec2> created;
         size_t destroyed;
     };
-    for (const Case& each : {Case{"a screen after another", {0, perScreen}, perScreen, {}, 1},
-                             Case{"one screen too full", {0}, 2 * perScreen, {{1024, 1024}}, 2}}) {
+    for (const Case& each : {Case{"a screen after another", {0, perScreen}, perScreen, {}, 2},
+                             Case{"one screen too full", {0}, 2 * perScreen, {{1024, 1024}}, 3}}) {
         SCOPED_TRACE(each.what);
         Atlas atlas;
         for (const int first : each.firsts)
             drawFrame(atlas, keys, first, each.count);
-        EXPECT_EQ(pageChanges(atlas).created.size(), 2u) << "spilled onto a second page";
+        // Six spill, and the pages they go to last only one frame: each is as tall as one of them.
+        const std::vector<Vec2> spilled{{1024, 512}, {1024, 216}, {1024, 216}};
+        EXPECT_EQ(pageChanges(atlas).created, spilled);
         drawFrame(atlas, keys, each.firsts.back(), each.count);
         const PageChanges pages = pageChanges(atlas);
         EXPECT_EQ(pages.created, each.created);
