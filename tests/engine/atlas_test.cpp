@@ -64,6 +64,17 @@ TEST(Atlas, StartsOverOnTheSamePageUnlessWhatIsOnShowFilledIt) {
     }
 }
 
+TEST(Atlas, GrowsWhenItSpillsAgainAfterStartingOver) {
+    const std::array<int, 2 * perScreen> keys{};
+    Atlas atlas;
+    // Two screens in turn, as the rows of a list that scrolls: one start over at a size is all they get.
+    for (const int first : {0, perScreen, perScreen, 0})
+        drawFrame(atlas, keys, first, perScreen);
+    pageChanges(atlas);
+    drawFrame(atlas, keys, 0, perScreen);
+    EXPECT_EQ(pageChanges(atlas).created, (std::vector<Vec2>{{1024, 1024}}));
+}
+
 TEST(Atlas, PacksWhatIsOnShowAgainAfterStartingOver) {
     const std::array<int, 2 * perScreen> keys{};
     Atlas atlas;

@@ -115,12 +115,10 @@ void Atlas::beginFrame() {
     if (!pagesAllowed)
         pagesAllowed = pageHeight < largestPageSide ? 1 : std::max<size_t>(pages.size(), 1);
     // Spilling onto a further page means the old ones hold what earlier screens left. Starting over packs only
-    // what is on show, which keeps both memory and the number of batches down. The page grows only when what is
-    // on show filled it by itself: a screen that follows the splash fits where the two together did not.
+    // what is on show, which keeps both memory and the number of batches down. The page grows when what is on show
+    // filled it by itself, or when it spills again after a start over, as under a list that brings pictures in turn.
     const bool startOver = pages.size() > *pagesAllowed;
-    const bool grow = startOver && std::ranges::none_of(entries, [&](const auto& keyed) {
-                          return !keyed.second.ownsTexture && keyed.second.lastFrame < frame - 1;
-                      });
+    const bool grow = startOver && (startedOverAtThisSize || !holdsUnshown());
     std::erase_if(entries, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
         if (!entry.ownsTexture)
@@ -139,10 +137,16 @@ void Atlas::beginFrame() {
         for (size_t i = grow ? 0 : 1; i < old.size(); ++i)
             destroyTexture(old[i].texture);
         pagesAllowed.reset();
+        startedOverAtThisSize = !grow;
         int& shorterSide = pageHeight < pageWidth ? pageHeight : pageWidth;
         if (grow)
             shorterSide = std::min(2 * shorterSide, largestPageSide);
     }
+}
+
+bool Atlas::holdsUnshown() const {
+    return std::ranges::any_of(
+        entries, [&](const auto& keyed) { return !keyed.second.ownsTexture && keyed.second.lastFrame < frame - 1; });
 }
 
 TextureId Atlas::createTexture(int width, int height) {

@@ -79,6 +79,8 @@ private:
     TextureId createTexture(int width, int height);
     void destroyTexture(TextureId texture);
     Page& addPage(int height);
+    /// Whether the shared pages hold pictures that the last frame did not draw.
+    bool holdsUnshown() const;
     /// A page beyond those allowed lasts until the next frame starts over, so it need only take this picture.
     int nextPageHeight(const Bitmap& picture) const;
     std::optional<Region> pack(Page& page, const Bitmap& bitmap);
@@ -95,6 +97,7 @@ private:
     std::optional<size_t> pagesAllowed = 1;
     /// A page from before the last clearing, to be packed anew.
     std::optional<TextureId> sparePage;
+    bool startedOverAtThisSize = false;
 };
 
 } // namespace zentiq::engine
