@@ -129,6 +129,13 @@ void Renderer::present(const DrawList& list) {
     SDL_RenderPresent(device.get());
 }
 
+void Renderer::presentPlain(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+    SDL_SetRenderDrawColor(device.get(), byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderClear(device.get());
+    SDL_RenderPresent(device.get());
+}
+
 Bitmap Renderer::capture(const DrawList& list, Vec2 pixels) {
     Bitmap bitmap{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     const sdl::Texture target(
