@@ -45,6 +45,10 @@ Window::~Window() {
     MainQueue::instance().setWaker({});
 }
 
+void Window::showGround(Color ground) {
+    renderer.presentPlain(ground);
+}
+
 void Window::setIcon(Sprite icon) {
     SpriteLibrary& sprites = Graphics::instance().sprites;
     Bitmap bitmap = sprites.rasterise(sprites.source(icon), iconDensity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/callback.h"
+#include "engine/base/color.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/sprite.h"
 
@@ -23,6 +24,8 @@ public:
     ~Window();
 
     void setIcon(Sprite icon);
+    /// Shows the colour that the first frame will be drawn on while the game starts.
+    void showGround(Color ground);
     /// Calls `frame` with the seconds that have passed, until the window is closed, the process is asked to end or
     /// `close` is called.
     void run(const std::function<void(double)>& frame);

@@ -1,5 +1,6 @@
 #include "app/common.h"
 #include "app/ui/art.h"
+#include "app/ui/kit/look.h"
 #include "engine/audio/audio.h"
 #include "engine/window.h"
 #include "main/application.h"
@@ -14,6 +15,8 @@ namespace {
 void play(const LaunchOptions& options) {
     Application application(options);
     Window window("Zentiq");
+    // A phone shows its launch screen at once; the splash then draws over the same colour.
+    window.showGround(palette::ground);
     window.setIcon(art::icon);
     Audio::instance().useSpeaker();
 

@@ -1,5 +1,6 @@
 #include "engine/draw/atlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -11,6 +12,12 @@ constexpr int largestShared = 256;
 constexpr int shelfStep = 8;
 constexpr int framesKeptUnused = 240;
 constexpr int whiteSide = 4;
+constexpr int spillPagesPerPage = 4;
+
+/// With the clear border.
+int shelfHeight(int pictureHeight) {
+    return (pictureHeight + 2 + shelfStep - 1) / shelfStep * shelfStep;
+}
 
 void premultiply(Bitmap& bitmap) {
     for (auto pixel = bitmap.pixels.begin(); pixel != bitmap.pixels.end(); pixel += 4)
@@ -31,9 +38,8 @@ Bitmap withGutter(const Bitmap& bitmap) {
 
 } // namespace
 
-Vec2 Atlas::toUv(int x, int y) const {
-    return {static_cast<float>(x) / static_cast<float>(pageWidth),
-            static_cast<float>(y) / static_cast<float>(pageHeight)};
+Vec2 Atlas::Page::toUv(int x, int y, int width) const {
+    return {static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)};
 }
 
 const Region* Atlas::find(const Key& key) {
@@ -53,7 +59,7 @@ const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::sh
         changes.push_back({.texture = region->texture, .bitmap = std::move(bitmap)});
     } else {
         for (size_t i = 0; !region; ++i)
-            region = pack(i < pages.size() ? pages[i] : addPage(), bitmap);
+            region = pack(i < pages.size() ? pages[i] : addPage(nextPageHeight(bitmap)), bitmap);
     }
     region->bearing = bearing;
     return (entries[key] = {*region, frame, large, std::move(keepAlive)}).region;
@@ -61,9 +67,9 @@ const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::sh
 
 std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
     const int width = bitmap.width + 2;
-    const int height = (bitmap.height + 2 + shelfStep - 1) / shelfStep * shelfStep;
+    const int height = shelfHeight(bitmap.height);
     const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-    const bool roomForShelf = top + height <= pageHeight;
+    const bool roomForShelf = top + height <= page.height;
     // The lowest shelf that takes it. One far too high is used only once the page has no room for another.
     Shelf* shelf = nullptr;
     for (Shelf& each : page.shelves)
@@ -76,20 +82,31 @@ std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
     const int x = std::exchange(shelf->used, shelf->used + width);
     changes.push_back({.texture = page.texture, .x = x, .y = shelf->y, .bitmap = withGutter(bitmap)});
     return Region{page.texture,
-                  {toUv(x + 1, shelf->y + 1), toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height)},
+                  {page.toUv(x + 1, shelf->y + 1, pageWidth),
+                   page.toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height, pageWidth)},
                   bitmap.size()};
 }
 
-Atlas::Page& Atlas::addPage() {
-    pages.push_back({createTexture(pageWidth, pageHeight)});
+int Atlas::nextPageHeight(const Bitmap& picture) const {
+    // Until the next frame decides, one page is allowed.
+    if (pages.size() < pagesAllowed.value_or(1) || pageHeight >= largestPageSide)
+        return pageHeight;
+    const int needed = shelfHeight(whiteSide) + shelfHeight(picture.height);
+    return std::clamp(needed, pageHeight / spillPagesPerPage, pageHeight);
+}
+
+Atlas::Page& Atlas::addPage(int height) {
+    const bool reuse = sparePage && height == pageHeight;
+    pages.push_back({reuse ? *std::exchange(sparePage, {}) : createTexture(pageWidth, height), height});
     pack(pages.back(), {whiteSide, whiteSide, std::vector<uint8_t>(size_t{4} * whiteSide * whiteSide, 255)});
     return pages.back();
 }
 
 Region Atlas::solid(TextureId preferred) {
     if (std::ranges::find(pages, preferred, &Page::texture) == pages.end())
-        preferred = pages.empty() ? addPage().texture : pages.front().texture;
-    const Vec2 middle = toUv(1 + whiteSide / 2, 1 + whiteSide / 2);
+        preferred = pages.empty() ? addPage(pageHeight).texture : pages.front().texture;
+    const Page& page = *std::ranges::find(pages, preferred, &Page::texture);
+    const Vec2 middle = page.toUv(1 + whiteSide / 2, 1 + whiteSide / 2, pageWidth);
     return {preferred, {middle, middle}};
 }
 
@@ -98,8 +115,10 @@ void Atlas::beginFrame() {
     if (!pagesAllowed)
         pagesAllowed = pageHeight < largestPageSide ? 1 : std::max<size_t>(pages.size(), 1);
     // Spilling onto a further page means the old ones hold what earlier screens left. Starting over packs only
-    // what is on show, on a larger page, which keeps both memory and the number of batches down.
+    // what is on show, which keeps both memory and the number of batches down. The page grows when what is on show
+    // filled it by itself, or when it spills again after a start over, as under a list that brings pictures in turn.
     const bool startOver = pages.size() > *pagesAllowed;
+    const bool grow = startOver && (startedOverAtThisSize || !holdsUnshown());
     std::erase_if(entries, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
         if (!entry.ownsTexture)
@@ -110,12 +129,24 @@ void Atlas::beginFrame() {
         return stale;
     });
     if (startOver) {
-        for (const Page& page : std::exchange(pages, {}))
-            destroyTexture(page.texture);
+        // Writing over a page of the right size, rather than making a new one, spares the renderer holding both.
+        // Every picture comes with a clear border, so what lies between them is never drawn.
+        const std::vector<Page> old = std::exchange(pages, {});
+        if (!grow)
+            sparePage = old.front().texture;
+        for (size_t i = grow ? 0 : 1; i < old.size(); ++i)
+            destroyTexture(old[i].texture);
         pagesAllowed.reset();
+        startedOverAtThisSize = !grow;
         int& shorterSide = pageHeight < pageWidth ? pageHeight : pageWidth;
-        shorterSide = std::min(2 * shorterSide, largestPageSide);
+        if (grow)
+            shorterSide = std::min(2 * shorterSide, largestPageSide);
     }
+}
+
+bool Atlas::holdsUnshown() const {
+    return std::ranges::any_of(
+        entries, [&](const auto& keyed) { return !keyed.second.ownsTexture && keyed.second.lastFrame < frame - 1; });
 }
 
 TextureId Atlas::createTexture(int width, int height) {

@@ -60,7 +60,11 @@ private:
     };
     struct Page {
         TextureId texture = 0;
+        int height = 0;
         std::vector<Shelf> shelves;
+
+        /// The pixel's place in the page, from 0 to 1.
+        Vec2 toUv(int x, int y, int width) const;
     };
     struct Entry {
         Region region;
@@ -74,8 +78,11 @@ private:
 
     TextureId createTexture(int width, int height);
     void destroyTexture(TextureId texture);
-    Page& addPage();
-    Vec2 toUv(int x, int y) const;
+    Page& addPage(int height);
+    /// Whether the shared pages hold pictures that the last frame did not draw.
+    bool holdsUnshown() const;
+    /// A page beyond those allowed lasts until the next frame starts over, so it need only take this picture.
+    int nextPageHeight(const Bitmap& picture) const;
     std::optional<Region> pack(Page& page, const Bitmap& bitmap);
 
     std::unordered_map<Key, Entry, KeyHash> entries;
@@ -88,6 +95,9 @@ private:
     int pageHeight = 512;
     /// How many pages one frame needed after the last clearing.
     std::optional<size_t> pagesAllowed = 1;
+    /// A page from before the last clearing, to be packed anew.
+    std::optional<TextureId> sparePage;
+    bool startedOverAtThisSize = false;
 };
 
 } // namespace zentiq::engine

@@ -5,6 +5,7 @@ namespace {
 
 constexpr float shareOfMonitor = 0.9f;
 constexpr int smallestWindowSide = 200;
+constexpr const char* phoneRenderer = "opengles2";
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -49,8 +50,19 @@ Renderer::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The phones' renderer compiles each shader when it is first used, where the desktop one compiles them all at
+    // the start: with Mesa's software renderer that is some 4 MB and several milliseconds before the first picture.
+    // Asking for it now also lets the window be made for it once. SDL_RENDER_DRIVER still chooses.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, phoneRenderer, SDL_HINT_DEFAULT);
+    // Naming a renderer turns batching off, which only programs that call the graphics library beside SDL need.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         sdl::fail("No display to open a window on");
+    if (SDL_strcmp(SDL_GetHint(SDL_HINT_RENDER_DRIVER), phoneRenderer) == 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    }
 }
 
 Renderer::VideoSystem::~VideoSystem() {
@@ -114,6 +126,13 @@ void Renderer::draw(const DrawList& list) {
 
 void Renderer::present(const DrawList& list) {
     draw(list);
+    SDL_RenderPresent(device.get());
+}
+
+void Renderer::presentPlain(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+    SDL_SetRenderDrawColor(device.get(), byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderClear(device.get());
     SDL_RenderPresent(device.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/sdl.h"
 
@@ -24,6 +25,8 @@ public:
     Vec2 outputSize() const;
 
     void present(const DrawList& list);
+    /// Fills the window with one colour and shows it, for the moment before the first frame is ready.
+    void presentPlain(Color color);
     Bitmap capture(const DrawList& list, Vec2 pixels);
 
 private:
