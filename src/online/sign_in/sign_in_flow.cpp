@@ -20,7 +20,9 @@ bool begin(StatusCallBackDelegate callback) {
 }
 
 bool step(const std::function<void()>& action) {
-    const bool done = guarded(action);
+    // A write that fails ends the step as a failed save does, keeping what was stored before it.
+    bool done = false;
+    guarded([&] { done = app().tryStore(action); });
     if (!done)
         report(Constants::Failure);
     return done;
@@ -43,8 +45,6 @@ void adopt(const UserProfile& cloudProfile) {
     if (cloudProfile.userId == profile().userId)
         return;
     database().SyncUserDetailAsPerCloudProfile(cloudProfile);
-    if (cloudProfile.userId != profile().userId)
-        throw std::runtime_error("The account's profile could not be stored");
     forgetCachedProgress();
 }
 
