@@ -66,6 +66,8 @@ public:
 
     bool inputsEnabled() const { return inputsEnabled_; }
     bool isTutorialRunning() const;
+    /// Whether a board stands that a save would store: not the tutorial's, nor one it left until its first cycle ends.
+    bool boardStands() const { return isBoardInit; }
     /// For four seconds at the most, whatever happens to the step that should enable them again.
     void disableInputs();
     void enableInputs();

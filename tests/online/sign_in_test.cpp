@@ -155,6 +155,7 @@ TEST_F(SignInTest, OnAFullDiskSigningInAndOutFailsAndLeavesThePlayerAsTheyWere) 
     EXPECT_EQ(database().GetUserProfile()->userId, guest);
 
     ASSERT_EQ(signInWithFacebook(), succeeded);
+    profile().maxScore = "5000";
     {
         const FullDisk fullDisk;
         app().FacebookLogout(noteStatus());
@@ -162,6 +163,7 @@ TEST_F(SignInTest, OnAFullDiskSigningInAndOutFailsAndLeavesThePlayerAsTheyWere) 
     }
     EXPECT_TRUE(social().isLoggedIn());
     EXPECT_EQ(profile().loginType, "FB");
+    EXPECT_EQ(profile().maxScore, "5000") << "what was played since the last save is still in play";
     EXPECT_EQ(database().GetUserProfile()->stars, 1234);
 
     app().FacebookLogout(noteStatus());

@@ -154,10 +154,11 @@ void SoakWatch::checkRelaunch() {
                                 loaded.savedGame, saved.savedGame);
 }
 
-// Another player's profile, after a sign-in or the removal of the player's data, has a best score of its own. The
-// tutorial's board stores nothing, so what it scores is gone after a restart.
+// Another player's profile, after a sign-in or the removal of the player's data, has a best score of its own. What
+// is scored on a board that no save would store is gone after a restart: the tutorial's, and the one that a skip
+// leaves, until its first merge cycle ends.
 void SoakWatch::checkScores(const Json& state) {
-    if (const GameCore* core = GameCore::tryInstance(); core && core->isTutorialRunning())
+    if (const GameCore* core = GameCore::tryInstance(); core && (core->isTutorialRunning() || !core->boardStands()))
         return;
     const std::string player = state["userId"].asString();
     const std::string best = state["maxScore"].asString();
