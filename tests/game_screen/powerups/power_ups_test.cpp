@@ -117,6 +117,28 @@ TEST_F(PowerUps, ChargeThePriceTheyWereOpenedAtThoughACascadeRaisesItMeanwhile) 
     EXPECT_EQ(database().GetUserProfile()->stars, 0);
 }
 
+TEST_F(PowerUps, ACascadeThatEndsUnderAnOverlayNotYetAimedIsKeptOnQuitting) {
+    auto milestone = database().GetMileStoneDefById(14).value();
+    milestone.offers = 2;
+    database().SaveMileStone(milestone);
+    setBoard({13, 13, 1, 2, 3, 4, 5, 6, 7, 8});
+    profile().stars = purse;
+
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    tap(hammer);
+    waitUntil([] { return gameCore().inputsEnabled(); });
+    ASSERT_TRUE(gameCore().isPowerUpActive());
+    const std::string best = profile().maxScore;
+    restart();
+
+    const auto stored = database().GetUserProfile().value();
+    EXPECT_THAT(SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{}), testing::Contains(14));
+    EXPECT_EQ(stored.maxScore, best);
+    EXPECT_EQ(stored.stars, purse);
+}
+
 TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogether) {
     const std::pair<const char*, std::vector<Cell>> uses[] = {
         {hammer, {{1, 1}}},
