@@ -118,23 +118,28 @@ TEST_F(PowerUps, ChargeThePriceTheyWereOpenedAtThoughACascadeRaisesItMeanwhile) 
 }
 
 TEST_F(PowerUps, ACascadeThatEndsUnderAnOverlayNotYetAimedIsKeptOnQuitting) {
-    auto milestone = database().GetMileStoneDefById(14).value();
-    milestone.offers = 2;
-    database().SaveMileStone(milestone);
-    setBoard({13, 13, 1, 2, 3, 4, 5, 6, 7, 8});
+    // Celebrated already, so that no dialog comes between.
+    for (const int exp : {14, 15}) {
+        auto milestone = database().GetMileStoneDefById(exp).value();
+        milestone.offers = 2;
+        database().SaveMileStone(milestone);
+    }
+    // The merged 14 meets the 14 above it: the second merge comes after the overlay has opened.
+    setBoard({13, 13, 1, 2, 3, 14, 4, 5, 6, 7});
     profile().stars = purse;
 
     driver().pointerDown(cellOnCanvas(0, 1));
     driver().pointerMove(cellOnCanvas(0, 0.4f));
     driver().pointerUp();
-    tap(hammer);
+    driver().tap(hammer);
     waitUntil([] { return gameCore().inputsEnabled(); });
     ASSERT_TRUE(gameCore().isPowerUpActive());
+    ASSERT_THAT(board(), testing::Contains(15));
     const std::string best = profile().maxScore;
     restart();
 
     const auto stored = database().GetUserProfile().value();
-    EXPECT_THAT(SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{}), testing::Contains(14));
+    EXPECT_THAT(SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{}), testing::Contains(15));
     EXPECT_EQ(stored.maxScore, best);
     EXPECT_EQ(stored.stars, purse);
 }
