@@ -29,10 +29,12 @@ bool isLowerScore(const std::string& score, const std::string& than) {
     return score.size() != than.size() ? score.size() < than.size() : score < than;
 }
 
-bool showsNegativeFigure(const Json& texts) {
-    return std::ranges::any_of(texts.items(), [](const Json& text) {
+bool showsNegativeFigure(const Json& texts, const std::vector<std::string>& names) {
+    return std::ranges::any_of(texts.items(), [&](const Json& text) {
         const std::string shown = text.asString();
-        return shown.size() > 1 && shown[0] == '-' && shown.find_first_not_of("0123456789,", 1) == std::string::npos;
+        const bool figure =
+            shown.size() > 1 && shown[0] == '-' && shown.find_first_not_of("0123456789,", 1) == std::string::npos;
+        return figure && std::ranges::count(names, shown) == 0;
     });
 }
 
@@ -102,7 +104,7 @@ void SoakWatch::check(const Json& state) {
         throw SoakFailure(fmt::format("{} exception(s) reached the engine; the log says which", exceptions));
     if (const int diamonds = state["stars"].asInt(); diamonds < 0)
         throw SoakFailure(fmt::format("The diamonds went negative: {}", diamonds));
-    if (showsNegativeFigure(state["texts"]))
+    if (showsNegativeFigure(state["texts"], inspect::playerNames()))
         throw SoakFailure(fmt::format("A negative figure is on screen: {}", state["texts"].dump()));
     for (const Json& screen : state["screens"].items())
         toldOfFailedSave =
