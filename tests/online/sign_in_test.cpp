@@ -171,6 +171,18 @@ TEST_F(SignInTest, OnAFullDiskSigningInAndOutFailsAndLeavesThePlayerAsTheyWere) 
     EXPECT_NE(profile().userId, guest);
 }
 
+TEST_F(SignInTest, LinkingAnAccountKeepsWhatWasPlayedSinceASaveFailed) {
+    play(1234);
+    profile().maxScore = "5000";
+    {
+        const FullDisk fullDisk;
+        app().updateUserProfile(profile(), false);
+    }
+    EXPECT_EQ(signInWithFacebook(), succeeded);
+    EXPECT_EQ(profile().maxScore, "5000");
+    EXPECT_EQ(database().GetUserProfile()->maxScore, "5000");
+}
+
 TEST_F(SignInTest, AnAccountInDebtIsTakenOverWithNoDiamonds) {
     const std::string best(256, '9');
     backend().scriptedReply =

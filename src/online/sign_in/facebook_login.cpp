@@ -111,9 +111,7 @@ void AppManager::checkIfUserAlreadyFBUser(int status, const BackendResult& resul
 void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
     if (!SignInFlow::begin(std::move(callback)))
         return;
-    // The progress sync makes the stored row current, which is behind the game being played.
-    const auto playing = globals().userProfile;
-    const bool signedOut = SignInFlow::step([this] {
+    SignInFlow::step([this] {
         syncUserProgressWithServer();
         database().CleanLocalDataBaseOnFBLogout();
         socialLogin().logOut();
@@ -124,8 +122,6 @@ void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
         engineAnalytics().customEvent("FB_Logout");
         analytics().logEvent("FB_Logout", "FB_Logout", 1);
     });
-    if (!signedOut && socialLogin().isLoggedIn())
-        globals().userProfile = playing;
 }
 
 void AppManager::FacebookLogout_AppStartUpDoneDelegate(int status) {

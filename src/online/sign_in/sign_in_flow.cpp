@@ -38,7 +38,9 @@ void restart() {
 }
 
 UserProfile storedProfile() {
-    return database().GetUserProfile().value_or(profile());
+    const auto stored = database().GetUserProfile();
+    // A save that failed since has left the row behind what is being played.
+    return stored && stored->userId != profile().userId ? *stored : profile();
 }
 
 void adopt(const UserProfile& cloudProfile) {
