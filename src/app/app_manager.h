@@ -6,6 +6,7 @@
 #include "online/backend/delegates.h"
 #include "platform/apple_sign_in.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -72,6 +73,9 @@ public:
     /// Shows the player a failed save that they have not read yet. Each scene calls it as it starts, since a save
     /// that fails during the launch, or as a scene goes, cannot be shown until then.
     void tellSaveFailure();
+    /// Runs a write to the database that play goes on without. A failure is handled as a failed save is: logged,
+    /// told once, and the game goes on. False when it failed.
+    bool tryStore(const std::function<void()>& write);
     void deleteSavedGame();
 
     // Remote configuration

@@ -66,6 +66,8 @@ public:
 
     bool inputsEnabled() const { return inputsEnabled_; }
     bool isTutorialRunning() const;
+    /// Whether a board stands that a save would store: not the tutorial's, nor one it left until its first cycle ends.
+    bool boardStands() const { return isBoardInit; }
     /// For four seconds at the most, whatever happens to the step that should enable them again.
     void disableInputs();
     void enableInputs();
@@ -80,6 +82,8 @@ public:
     // Power-ups and dialogs: power_ups.cpp
 
     bool isPowerUpActive() const { return activePowerUpType != PowerUpType::None; }
+    /// The open power-up is about to change the board: from now on no save may come before its charge.
+    void markPowerUpAimed() { isPowerUpAimed = true; }
     void onPowerUpDestroyClick() { openOverlay(PowerUpType::Destroy); }
     void onPowerUpSwapClick() { openOverlay(PowerUpType::Swap); }
     void onPowerUpBombClick() { openOverlay(PowerUpType::Bomb); }
@@ -267,6 +271,7 @@ private:
     bool inputsEnabled_ = true;
     Task inputFailSafe;
     PowerUpType activePowerUpType = PowerUpType::None;
+    bool isPowerUpAimed = false;
     std::optional<HeldBlock> held;
     /// Where the held block last saw the pointer, in the units of the blocks container.
     Vec2 mousePos;

@@ -30,6 +30,7 @@ bool GameCore::beginPowerUp(PowerUpType type) {
     if (isPowerUpActive())
         return false;
     activePowerUpType = type;
+    isPowerUpAimed = false;
     // If this does not free a blocked board, the player has to be told again.
     gameOverReported = false;
     return true;
@@ -41,8 +42,10 @@ void GameCore::openOverlay(PowerUpType type) {
 }
 
 void GameCore::onBlockClick(Block& block) {
-    if (PowerUpOverlay* overlay = overlayOf(activePowerUpType); overlay && inputsEnabled_ && grid.holds(block))
+    if (PowerUpOverlay* overlay = overlayOf(activePowerUpType); overlay && inputsEnabled_ && grid.holds(block)) {
+        markPowerUpAimed();
         overlay->onBlockClick(block);
+    }
 }
 
 // Passes the flag on, having ended the turn if the power-up went unused. A used one is paid for and saved with the

@@ -44,8 +44,10 @@ void storeInProfile(std::string savedGame, bool saveOnServer) {
 } // namespace
 
 void GameCore::saveGame(bool saveOnServer) {
-    // A power-up changes the board before its overlay closes and it is paid for: both must land in one save.
-    if (gameOver_ || waitingForNewBlockSelection || isPowerUpActive() || !isBoardInit || !belongsToProfile())
+    // A power-up changes the board before its overlay closes and it is paid for: both must land in one save. Until it
+    // is aimed at a block the board is play's alone, and a cascade may still be adding to it.
+    const bool powerUpAtWork = isPowerUpActive() && isPowerUpAimed;
+    if (gameOver_ || waitingForNewBlockSelection || powerUpAtWork || !isBoardInit || !belongsToProfile())
         return;
     if (failureOf([&] { view.refreshBoard(grid, selectedBlock()); }))
         app().logAnalyticsEvents("exp_RB", false);

@@ -199,6 +199,19 @@ TEST_F(BackendClientTest, AScoreNoGameCanReachRefusesTheWholeReply) {
     }
 }
 
+TEST_F(BackendClientTest, ABoardWithANegativeRankRefusesTheWholeReply) {
+    for (const int code : {1058, 1059}) {
+        for (const auto& [rank, status] :
+             {std::pair{0, Constants::Success}, {7, Constants::Success}, {-1891475201, Constants::Failure}}) {
+            SCOPED_TRACE(fmt::format("{} {}", code, rank));
+            const auto row = Json::object({{"userId", "other"}, {"score", "64"}, {"rank", rank}});
+            backend().scriptedReply = accepted(Json::array({Json::object({{"userId", "first"}}), row}).dump());
+            VESKHttpRequest(noteResult(), code);
+            EXPECT_THAT(reports(), ElementsAre(status));
+        }
+    }
+}
+
 TEST_F(BackendClientTest, ConfigurationRowsAreStoredAndActedOn) {
     backend().scriptedReply = accepted(R"([
         {"type":-1, "tag1":"2026-05-06 07:08:09"},

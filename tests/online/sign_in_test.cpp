@@ -3,6 +3,7 @@
 #include "online/online_test.h"
 #include "platform/settings.h"
 #include "platform/standin/standin_apple_sign_in.h"
+#include "support/full_disk.h"
 #include "support/loopback_server.h"
 
 namespace zentiq {
@@ -140,6 +141,46 @@ TEST_F(SignInTest, EveryFailedFacebookLoginReportsOnceAndKeepsTheGuest) {
         EXPECT_EQ(profile().loginType, "NA");
         EXPECT_EQ(profile().stars, 1234);
     }
+}
+
+TEST_F(SignInTest, OnAFullDiskSigningInAndOutFailsAndLeavesThePlayerAsTheyWere) {
+    play(1234);
+    const std::string guest = profile().userId;
+    {
+        const FullDisk fullDisk;
+        EXPECT_EQ(signInWithFacebook(), failed);
+    }
+    EXPECT_FALSE(social().isLoggedIn());
+    EXPECT_EQ(profile().loginType, "NA");
+    EXPECT_EQ(database().GetUserProfile()->userId, guest);
+
+    ASSERT_EQ(signInWithFacebook(), succeeded);
+    profile().maxScore = "5000";
+    {
+        const FullDisk fullDisk;
+        app().FacebookLogout(noteStatus());
+        EXPECT_EQ(reports(), failed);
+    }
+    EXPECT_TRUE(social().isLoggedIn());
+    EXPECT_EQ(profile().loginType, "FB");
+    EXPECT_EQ(profile().maxScore, "5000") << "what was played since the last save is still in play";
+    EXPECT_EQ(database().GetUserProfile()->stars, 1234);
+
+    app().FacebookLogout(noteStatus());
+    EXPECT_EQ(reports(), succeeded);
+    EXPECT_NE(profile().userId, guest);
+}
+
+TEST_F(SignInTest, LinkingAnAccountKeepsWhatWasPlayedSinceASaveFailed) {
+    play(1234);
+    profile().maxScore = "5000";
+    {
+        const FullDisk fullDisk;
+        app().updateUserProfile(profile(), false);
+    }
+    EXPECT_EQ(signInWithFacebook(), succeeded);
+    EXPECT_EQ(profile().maxScore, "5000");
+    EXPECT_EQ(database().GetUserProfile()->maxScore, "5000");
 }
 
 TEST_F(SignInTest, AnAccountInDebtIsTakenOverWithNoDiamonds) {

@@ -42,6 +42,13 @@ TEST(SoakWatch, HoldsTheBalanceTheBestScoreAndTheExceptions) {
     }
 }
 
+TEST(SoakWatch, APlayerMayBeNamedLikeADebt) {
+    const Json texts = Json::array({"Guest... 8400", "-1891475201", "64"});
+    EXPECT_TRUE(showsNegativeFigure(texts));
+    EXPECT_FALSE(showsNegativeFigure(texts, {"Guest... 8400", "-1891475201"}));
+    EXPECT_TRUE(showsNegativeFigure(Json::array({"-1891475201", "-5"}), {"-1891475201"}));
+}
+
 TEST(SoakWatch, AFailedSaveMustBeToldInTime) {
     const auto playFrames = [](SoakWatch& watch, int count) {
         for (; count > 0; --count)

@@ -3,6 +3,7 @@
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
 #include "engine/scene/stage.h"
+#include "online/leaderboard/row_look.h"
 
 #include <map>
 
@@ -96,6 +97,15 @@ std::vector<std::string> texts() {
     for (const Label* label : visibleLabels(stage().canvas()))
         shown.push_back(label->text());
     return shown;
+}
+
+std::vector<std::string> playerNames() {
+    std::vector<std::string> names;
+    if (Stage::tryInstance())
+        for (const Label* label : visibleLabels(stage().canvas()))
+            if (label->name() == RowLook::nameLabel)
+                names.push_back(label->text());
+    return names;
 }
 
 std::vector<std::string> screens() {

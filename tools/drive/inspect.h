@@ -19,6 +19,8 @@ std::vector<NamedButton> buttons();
 Button& button(std::string_view name);
 std::vector<std::string> buttonNames();
 std::vector<std::string> texts();
+/// Those of the texts that are names players chose; none without a stage.
+std::vector<std::string> playerNames();
 /// From the bottom of the stack to the top.
 std::vector<std::string> screens();
 

@@ -29,10 +29,12 @@ bool isLowerScore(const std::string& score, const std::string& than) {
     return score.size() != than.size() ? score.size() < than.size() : score < than;
 }
 
-bool showsNegativeFigure(const Json& texts) {
-    return std::ranges::any_of(texts.items(), [](const Json& text) {
+bool showsNegativeFigure(const Json& texts, const std::vector<std::string>& names) {
+    return std::ranges::any_of(texts.items(), [&](const Json& text) {
         const std::string shown = text.asString();
-        return shown.size() > 1 && shown[0] == '-' && shown.find_first_not_of("0123456789,", 1) == std::string::npos;
+        const bool figure =
+            shown.size() > 1 && shown[0] == '-' && shown.find_first_not_of("0123456789,", 1) == std::string::npos;
+        return figure && std::ranges::count(names, shown) == 0;
     });
 }
 
@@ -102,7 +104,7 @@ void SoakWatch::check(const Json& state) {
         throw SoakFailure(fmt::format("{} exception(s) reached the engine; the log says which", exceptions));
     if (const int diamonds = state["stars"].asInt(); diamonds < 0)
         throw SoakFailure(fmt::format("The diamonds went negative: {}", diamonds));
-    if (showsNegativeFigure(state["texts"]))
+    if (showsNegativeFigure(state["texts"], inspect::playerNames()))
         throw SoakFailure(fmt::format("A negative figure is on screen: {}", state["texts"].dump()));
     for (const Json& screen : state["screens"].items())
         toldOfFailedSave =
@@ -154,10 +156,11 @@ void SoakWatch::checkRelaunch() {
                                 loaded.savedGame, saved.savedGame);
 }
 
-// Another player's profile, after a sign-in or the removal of the player's data, has a best score of its own. The
-// tutorial's board stores nothing, so what it scores is gone after a restart.
+// Another player's profile, after a sign-in or the removal of the player's data, has a best score of its own. What
+// is scored on a board that no save would store is gone after a restart: the tutorial's, and the one that a skip
+// leaves, until its first merge cycle ends.
 void SoakWatch::checkScores(const Json& state) {
-    if (const GameCore* core = GameCore::tryInstance(); core && core->isTutorialRunning())
+    if (const GameCore* core = GameCore::tryInstance(); core && (core->isTutorialRunning() || !core->boardStands()))
         return;
     const std::string player = state["userId"].asString();
     const std::string best = state["maxScore"].asString();

@@ -72,8 +72,8 @@ private:
     std::optional<UserProfile> savePoint;
 };
 
-/// Whether the driver's texts show a negative figure, such as "-5" or "-999,999".
-bool showsNegativeFigure(const Json& texts);
+/// Whether the driver's texts show a negative figure, such as "-5" or "-999,999", other than as a player's name.
+bool showsNegativeFigure(const Json& texts, const std::vector<std::string>& names = {});
 
 /// Whether one score, in decimal digits without leading zeros, is below the other.
 bool isLowerScore(const std::string& score, const std::string& than);

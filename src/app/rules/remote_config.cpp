@@ -89,7 +89,7 @@ bool AppManager::doCallAPI(int fcType) {
     if (!row->isDue(row->dt, now()) || !Utillites::isInternetAvailable())
         return false;
     row->dt = now();
-    database().SaveFeaturesConfig(*row);
+    tryStore([&] { database().SaveFeaturesConfig(*row); });
     return true;
 }
 

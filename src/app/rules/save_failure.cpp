@@ -35,6 +35,16 @@ void AppManager::onSaveFailed(StorageFault fault, std::string_view reason) {
     tellSaveFailure();
 }
 
+bool AppManager::tryStore(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const StorageError& error) {
+        onSaveFailed(error.fault, error.what());
+    }
+    return false;
+}
+
 void AppManager::tellSaveFailure() {
     // The splash would take the dialog away with it on its way to Home.
     const ScreensManager* screens = ScreensManager::tryInstance();

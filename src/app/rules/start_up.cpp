@@ -89,7 +89,7 @@ void AppManager::setupUserProfile() {
         return;
     // Made current before it is saved, so that there is somebody to play even if the disk is full.
     globals().userProfile.emplace().populateDefaultValues();
-    database().SaveUserProfile(profile());
+    trySave(profile());
 }
 
 void AppManager::setupLocalConfigs() {

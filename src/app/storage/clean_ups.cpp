@@ -46,12 +46,13 @@ void DatabaseManager::CleanLocalDataBaseOnFBLogin() {
 }
 
 void DatabaseManager::CleanLocalDataBaseOnFBLogout() {
-    forgetPlayerPreferences();
+    // The database first: when it cannot be written, the player is still the one signed in.
     dbConn->transaction([this] {
         dbConn->execute("DELETE FROM UserProfile");
         ResetMilestones();
         dbConn->execute("DELETE FROM DailyRewardDef");
     });
+    forgetPlayerPreferences();
     globals().GiftInboxCount = 0;
 }
 

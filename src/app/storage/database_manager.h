@@ -31,7 +31,7 @@ public:
     /// Makes the stored profile the current one, keeping the same player's unsaved score and highest block. False when
     /// none is stored.
     bool reloadUserProfile();
-    /// Replaces the local profile with the backend's, or logs the error and keeps the local one.
+    /// Replaces the local profile with the backend's. When that fails the local one stays.
     void SyncUserDetailAsPerCloudProfile(const UserProfile& userProfile);
 
     /// The row of that type, whatever its status, if this version of the game may see it.

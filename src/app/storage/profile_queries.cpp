@@ -83,16 +83,12 @@ bool DatabaseManager::reloadUserProfile() {
 }
 
 void DatabaseManager::SyncUserDetailAsPerCloudProfile(const UserProfile& userProfile) {
-    try {
-        dbConn->transaction([&] {
-            dbConn->execute("DELETE FROM UserProfile");
-            writeProfile(*dbConn, readyToStore(userProfile));
-        });
-        adoptSaved(GetUserProfile());
-        log::warning("Sync User details: tables deleted: Setting levels to default");
-    } catch (const std::exception& error) {
-        log::error("{}", error.what());
-    }
+    dbConn->transaction([&] {
+        dbConn->execute("DELETE FROM UserProfile");
+        writeProfile(*dbConn, readyToStore(userProfile));
+    });
+    adoptSaved(GetUserProfile());
+    log::warning("Sync User details: tables deleted: Setting levels to default");
 }
 
 } // namespace zentiq

@@ -156,6 +156,8 @@ Routine PowerUpBomb::flyTo(Cell centre) {
 }
 
 void PowerUpBomb::detonate(Cell centre) {
+    // Let go over the board, it was never handed a block.
+    gameCore().markPowerUpAimed();
     blockInput();
     hideTarget();
     bombImage->setActive(false);

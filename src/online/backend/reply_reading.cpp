@@ -46,8 +46,12 @@ std::vector<UserProfile> readProfiles(const Json& data) {
 
 std::vector<LeaderBoard> readBoard(const Json& data) {
     auto rows = listFromJson<LeaderBoard>(data);
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         requireReachable({row.score});
+        // 0 is a player not yet placed.
+        if (row.rank < 0)
+            throw std::invalid_argument("A rank must be a place on the board");
+    }
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "online/backend/vesk_http_request.h"
 
+#include "app/app_manager.h"
 #include "app/constants.h"
 #include "app/screens/blocking_screen.h"
 #include "app/utillites.h"
@@ -79,8 +80,11 @@ void VESKHttpRequest::OnSuccess(const platform::HttpResponse& response) const {
     }
     try {
         const auto reply = readEnvelope(response.body);
-        if (reply && reply->status == Constants::Success)
-            return report(Constants::Success, applyReply(callBackType, *reply));
+        if (reply && reply->status == Constants::Success) {
+            BackendResult result;
+            const bool stored = app().tryStore([&] { result = applyReply(callBackType, *reply); });
+            return report(stored ? Constants::Success : Constants::Failure, result);
+        }
     } catch (const std::exception& error) {
         log::error("{}", error.what());
         return report(Constants::Failure);

@@ -22,7 +22,7 @@ public:
         editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = RowLook::padding, .gap = Gap::small};
         add(ui::image().as(background).floating().fill(), ui::make<PlaceBadge>().as(place),
             ui::make<Portrait>(RowLook::portraitSide).as(portrait).margin({.right = Gap::small}),
-            ui::label("", RowLook::name).as(userNameText).fill(),
+            ui::label("", RowLook::name).named(RowLook::nameLabel).as(userNameText).fill(),
             ui::row(Gap::tiny).as(lead).with(
                 ui::label("", style::title.colored(palette::gold)).as(userGoalText).maxWidth(widestLead),
                 ui::label("", aheadStyle).as(blocksAheadText)),

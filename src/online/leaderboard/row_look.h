@@ -17,6 +17,8 @@ inline constexpr Insets padding{20, 10, 32, 18};
 /// A row of one line, from one to the next.
 inline constexpr float pitch = lineHeight + padding.top + padding.bottom + gap;
 inline constexpr TextStyle name = style::value.sized(style::body.size).aligned(Align::Left).wrapped();
+/// The node name of a label that shows what a player chose to be called, which may be any text.
+inline constexpr auto nameLabel = "playerName";
 
 /// Markup that sets figures at an even pitch, which is tighter on tall displays.
 std::string getTextTag();

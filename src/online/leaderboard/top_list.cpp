@@ -44,7 +44,7 @@ void buildRow(ListviewItem& row, std::unique_ptr<Node> place) {
                 .height(RowLook::lineHeight)
                 .with(std::move(place),
                       ui::tappable().as(row.leftImageButton).margin({.right = Gap::small}).with(std::move(portrait)),
-                      ui::label("", RowLook::name).as(row.leftText1).fill(),
+                      ui::label("", RowLook::name).named(RowLook::nameLabel).as(row.leftText1).fill(),
                       ui::label("", scoreStyle).as(row.rightText1).maxWidth(widestScore)),
             ui::label("", longScoreStyle).as(row.leftText2).fillWidth().margin({.left = Gap::small}));
 }

@@ -108,7 +108,8 @@ void AppManager::test_checkIfUserAlreadyAppleUser(int status, const BackendResul
         return log::info("status fail");
 
     log::info("status success");
-    database().CleanLocalDataBaseOnFBLogin();
+    if (!tryStore([] { database().CleanLocalDataBaseOnFBLogin(); }))
+        return;
     const auto player = appleProfile(result.empty() ? Constants::test_emailId() : appleUserId);
     if (result.empty()) {
         log::info("New apple User:{}", player.userId);

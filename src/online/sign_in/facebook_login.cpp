@@ -113,9 +113,9 @@ void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
         return;
     SignInFlow::step([this] {
         syncUserProgressWithServer();
+        database().CleanLocalDataBaseOnFBLogout();
         socialLogin().logOut();
         DailyQuestManager::instance().onFBEvent();
-        database().CleanLocalDataBaseOnFBLogout();
         SignInFlow::forgetCachedProgress();
         appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
         deleteSavedGame();

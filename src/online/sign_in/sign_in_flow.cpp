@@ -20,7 +20,9 @@ bool begin(StatusCallBackDelegate callback) {
 }
 
 bool step(const std::function<void()>& action) {
-    const bool done = guarded(action);
+    // A write that fails ends the step as a failed save does, keeping what was stored before it.
+    bool done = false;
+    guarded([&] { done = app().tryStore(action); });
     if (!done)
         report(Constants::Failure);
     return done;
@@ -36,15 +38,15 @@ void restart() {
 }
 
 UserProfile storedProfile() {
-    return database().GetUserProfile().value_or(profile());
+    const auto stored = database().GetUserProfile();
+    // A save that failed since has left the row behind what is being played.
+    return stored && stored->userId != profile().userId ? *stored : profile();
 }
 
 void adopt(const UserProfile& cloudProfile) {
     if (cloudProfile.userId == profile().userId)
         return;
     database().SyncUserDetailAsPerCloudProfile(cloudProfile);
-    if (cloudProfile.userId != profile().userId)
-        throw std::runtime_error("The account's profile could not be stored");
     forgetCachedProgress();
 }
 

@@ -18,7 +18,7 @@ void report(int status);
 /// Runs the launch again for whoever is signed in now, and ends the flow with its status.
 void restart();
 
-/// The stored profile; the current one if the row has gone.
+/// The stored profile; the current one if the row has gone or is the same player's, whose game is then ahead of it.
 UserProfile storedProfile();
 /// Puts the account's profile in place of the local one, unless both are the same player's. Throws if it cannot.
 void adopt(const UserProfile& cloudProfile);

@@ -71,14 +71,14 @@ void markForDisplay(std::vector<DailyRewardDef>& rows, DateTime today) {
 } // namespace
 
 void AppManager::HandleDailyRewardResponseFromCloud(const FeaturesConfig& fc) {
+    std::vector<DailyRewardDef> rows;
     try {
-        std::vector<DailyRewardDef> rows;
         for (const auto& day : ListOfDailyReward::parse(fc.tag1).DailyReward)
             rows.push_back(ladderRow(fc, day));
-        database().SaveDailyRewardDef(rows);
     } catch (const std::exception& error) {
-        log::error("The daily rewards of row {} were not stored: {}", fc.type, error.what());
+        return log::error("The daily rewards of row {} were not stored: {}", fc.type, error.what());
     }
+    tryStore([&] { database().SaveDailyRewardDef(rows); });
 }
 
 std::vector<DailyRewardDef> AppManager::GetDailyRewardsListLocal() {
@@ -86,7 +86,7 @@ std::vector<DailyRewardDef> AppManager::GetDailyRewardsListLocal() {
     auto& serverTime = globals().ServerDateTime;
     serverTime = prefs().getDateTime(PrefKeys::ServerDateTime, serverTime);
 
-    database().UpdateDailyRewardsWithAsUserProfile();
+    tryStore([] { database().UpdateDailyRewardsWithAsUserProfile(); });
     auto rows = database().GetDailyRewardForMonth(today.year(), today.month());
     if (rows.empty() || serverTime.addHours(hoursUntilStale) < today)
         getFeaturesConfigFromCloud(true);
@@ -102,7 +102,7 @@ void AppManager::GiveDailyReward(DailyRewardDef rwd, bool isRVReward) {
     rwd.availedDt = now().format();
     rwd.isActive = Status::NO;
     rwd.isAvailed = Status::YES;
-    database().UpdateDailyRewardDef(rwd);
+    tryStore([&] { database().UpdateDailyRewardDef(rwd); });
 
     profile().lastDRAvailedID = rwd.id;
     profile().lastDRAvailedDT = rwd.availedDt;

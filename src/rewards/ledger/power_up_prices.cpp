@@ -83,7 +83,7 @@ void AppManager::StartUpPowerUpUsed(int cost, int exp) {
     // A block that was bought earns no congratulation.
     if (auto milestone = database().GetMileStoneDefById(exp)) {
         ++milestone->offers;
-        database().SaveMileStone(*milestone);
+        tryStore([&] { database().SaveMileStone(*milestone); });
     }
     analytics().logEvent(StandardEvents::spendVirtualCurrency, "Head Start", cost);
 }

@@ -69,14 +69,14 @@ void AppManager::MileStoneOffered(const MilestoneDef& msd, bool isAvailed) {
         resetSecondLastMaxDUCount();
         ledger::count(profile().du);
         // The double-up reaches the next exponent without a merge, so that one counts as congratulated.
-        database().UnlockNextMileStone(msd.blockExp);
+        tryStore([&] { database().UnlockNextMileStone(msd.blockExp); });
     }
 
     auto settled = msd;
     ++settled.offers;
     if (isAvailed)
         ++settled.availed;
-    database().SaveMileStone(settled);
+    tryStore([&] { database().SaveMileStone(settled); });
     ledger::post(diamonds);
 
     if (isAvailed) {

@@ -26,7 +26,7 @@ void AppManager::clearePlayTime() {
 
 void AppManager::GameOver(int playTime, bool isGameReset) {
     updateUserProfile(profile(), true);
-    database().ResetMilestones();
+    tryStore([] { database().ResetMilestones(); });
 
     auto& session = globals().userSession;
     session.playTime = platform::addClamped(session.playTime, playTime);

@@ -12,11 +12,11 @@
 #include "engine/scene/stage.h"
 #include "main/application.h"
 #include "platform/files.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/play_test.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -73,24 +73,6 @@ protected:
         EXPECT_LE(count, 0) << "the process died by itself";
         return acknowledged;
     }
-};
-
-/// While it lives, no file can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(DatabaseTest, PackagedContentMakesAPlayableGame) {
@@ -190,7 +172,7 @@ TEST_F(DatabaseTest, AFullDiskLeavesTheLastGoodSaveAndTheGameGoesOn) {
     {
         const FullDisk fullDisk;
         app().updateUserProfile(changed, false);
-        database().SyncUserDetailAsPerCloudProfile({{.userId = "cloud"}});
+        EXPECT_THROW(database().SyncUserDetailAsPerCloudProfile({{.userId = "cloud"}}), StorageError);
     }
     EXPECT_EQ(stored().userId, changed.userId);
     EXPECT_EQ(stored().stars, 300);
@@ -446,6 +428,45 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
                                          SaveFault{"read-only file", "the game is not allowed to write its save file",
                                                    true}),
                          [](const auto& info) { return info.index == 0 ? "FullDisk" : "ReadOnlyFile"; });
+
+/// A write that play goes on without, made as the player's path makes it, on what `prepare` stored.
+struct PlayerWrite {
+    const char* name;
+    std::function<void()> write;
+    std::function<void()> prepare = [] {};
+
+    friend void PrintTo(const PlayerWrite& write, std::ostream* out) { *out << write.name; }
+};
+
+class PlayerWriteTest : public PlayTest, public testing::WithParamInterface<PlayerWrite> {};
+
+TEST_P(PlayerWriteTest, FailsAsASaveDoesAndPlayGoesOn) {
+    startInGame();
+    GetParam().prepare();
+    {
+        const FullDisk fullDisk;
+        GetParam().write();
+        wait(1);
+    }
+    EXPECT_TRUE(isOpen(ScreenType::InfoDialogSmall));
+    EXPECT_TRUE(shows("the device's storage is full")) << testing::PrintToString(inspect::texts());
+}
+
+MilestoneDef firstMilestone() {
+    return database().GetNextMileStoneDef(0).value();
+}
+
+const DailyRewardDef firstOfMarch{.id = 20260301, .monthNo = 3, .year = 2026, .itemOrder = 1, .itemQty = 25};
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, PlayerWriteTest,
+    testing::Values(PlayerWrite{"GameOver", [] { app().GameOver(0, true); },
+                                [] { app().MileStoneOffered(firstMilestone(), false); }},
+                    PlayerWrite{"DoubleUpTaken", [] { app().MileStoneOffered(firstMilestone(), true); }},
+                    PlayerWrite{"HeadStartBought", [] { app().StartUpPowerUpUsed(10, firstMilestone().blockExp); }},
+                    PlayerWrite{"DailyRewardTaken", [] { app().GiveDailyReward(firstOfMarch, false); },
+                                [] { database().SaveDailyRewardDef({firstOfMarch}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zentiq

@@ -117,6 +117,33 @@ TEST_F(PowerUps, ChargeThePriceTheyWereOpenedAtThoughACascadeRaisesItMeanwhile) 
     EXPECT_EQ(database().GetUserProfile()->stars, 0);
 }
 
+TEST_F(PowerUps, ACascadeThatEndsUnderAnOverlayNotYetAimedIsKeptOnQuitting) {
+    // Celebrated already, so that no dialog comes between.
+    for (const int exp : {14, 15}) {
+        auto milestone = database().GetMileStoneDefById(exp).value();
+        milestone.offers = 2;
+        database().SaveMileStone(milestone);
+    }
+    // The merged 14 meets the 14 above it: the second merge comes after the overlay has opened.
+    setBoard({13, 13, 1, 2, 3, 14, 4, 5, 6, 7});
+    profile().stars = purse;
+
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    driver().tap(hammer);
+    waitUntil([] { return gameCore().inputsEnabled(); });
+    ASSERT_TRUE(gameCore().isPowerUpActive());
+    ASSERT_THAT(board(), testing::Contains(15));
+    const std::string best = profile().maxScore;
+    restart();
+
+    const auto stored = database().GetUserProfile().value();
+    EXPECT_THAT(SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{}), testing::Contains(15));
+    EXPECT_EQ(stored.maxScore, best);
+    EXPECT_EQ(stored.stars, purse);
+}
+
 TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogether) {
     const std::pair<const char*, std::vector<Cell>> uses[] = {
         {hammer, {{1, 1}}},
