@@ -106,7 +106,9 @@ Connection::Connection(const std::string& path)
     try {
         checkContent();
     } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB)
+        // A damaged header may also name a schema format that no version reads, which is a plain error.
+        if (const int code = error.getErrorCode();
+            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR)
             throw DamagedDatabase(error.what());
         throw;
     }

@@ -182,6 +182,8 @@ TEST_F(DatabaseTest, AFullDiskLeavesTheLastGoodSaveAndTheGameGoesOn) {
     EXPECT_EQ(stored().rv, 1);
 }
 
+constexpr std::streamoff schemaFormatOffset = 44;
+
 TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string path = files().path(Constants::DatabaseName);
     const std::function<void()> damages[] = {
@@ -189,6 +191,8 @@ TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
         [&] { std::filesystem::resize_file(path, 0); },
         [&] { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); },
         [&] { std::fstream(path).seekp(4 * 4096) << std::string(4096, 'x'); },
+        // The header's schema format, made one that no version can read.
+        [&] { std::fstream(path).seekp(schemaFormatOffset) << std::string("\0\0\0\x09", 4); },
     };
     for (int keptAside = 0; const auto& damage : damages) {
         const std::string before = profile().userId;
