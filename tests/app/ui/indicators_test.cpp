@@ -75,7 +75,7 @@ TEST_F(Indicators, ATimedToastFadesInStaysAndGoesAwayByItself) {
     EXPECT_FLOAT_EQ(toast.color().a, 1);
 }
 
-TEST_F(Indicators, ADisabledButtonDimsItsLabelAndIconWhateverTheyWere) {
+TEST_F(Indicators, ADisabledButtonDimsItsLabelAndIconWhateverTheyWereAndGreysItsFace) {
     auto& button = place<ExButton2>("Share", ButtonColor::Blue, Sprite::icon("share"));
     const Color face = button.label().color();
     button.label().setColorAlpha(0.3f);
@@ -83,9 +83,11 @@ TEST_F(Indicators, ADisabledButtonDimsItsLabelAndIconWhateverTheyWere) {
     EXPECT_FLOAT_EQ(button.label().color().a, 0.5f);
     EXPECT_FLOAT_EQ(button.icon().color().a, 0.5f);
     EXPECT_FALSE(button.interactable());
+    EXPECT_EQ(dynamic_cast<Panel&>(button.content()).color(), colorOf(ButtonColor::Muted));
     button.setInteractable(true);
     EXPECT_EQ(button.label().color(), face);
     EXPECT_FLOAT_EQ(button.icon().color().a, 1);
+    EXPECT_EQ(dynamic_cast<Panel&>(button.content()).color(), colorOf(ButtonColor::Blue));
 }
 
 } // namespace

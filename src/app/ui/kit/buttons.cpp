@@ -68,7 +68,11 @@ void ExButton::setIcon(Sprite icon) {
 }
 
 void ExButton::setButtonColor(ButtonColor color) {
-    const Color fill = colorOf(color);
+    color_ = color;
+    paint(colorOf(color));
+}
+
+void ExButton::paint(Color fill) {
     face->setColor(fill);
     base->setColor(fill.darker(0.38f));
     // The dark outline is what keeps white letters readable on the lighter faces.
@@ -89,6 +93,8 @@ void ExButton::showPressed(bool pressed) {
 }
 
 void ExButton2::setInteractable(bool interactable) {
+    // A face that keeps its colour still reads as a button that works. Painting restyles the label, so it comes first.
+    paint(colorOf(interactable ? buttonColor() : ButtonColor::Muted));
     label().setColorAlpha(interactable ? 1 : disabledAlpha);
     icon().setColorAlpha(interactable ? 1 : disabledAlpha);
     ExButton::setInteractable(interactable);

@@ -20,17 +20,21 @@ public:
     void setText(std::string_view text);
     void setIcon(Sprite icon);
     void setButtonColor(ButtonColor color);
+    ButtonColor buttonColor() const { return color_; }
     void setRadius(float radius);
 
 protected:
     void showPressed(bool pressed) override;
     void onLayout() override;
+    /// Colours the face, its lip and the label's outline, leaving the chosen colour as it is.
+    void paint(Color fill);
 
 private:
     Panel* base = nullptr;
     Panel* face = nullptr;
     Image* icon_ = nullptr;
     Label* text_ = nullptr;
+    ButtonColor color_ = ButtonColor::Green;
 };
 
 /// One that also shows when it is switched off.
