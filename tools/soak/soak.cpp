@@ -66,6 +66,11 @@ bool breaksTheSavePoint(const std::string& line) {
            line.find(gameDatabase) != std::string::npos;
 }
 
+/// Where the file system or the process may not mark a file immutable, the game starts again without the lock.
+bool lockUnavailable(const std::string& line, const Json& answer) {
+    return line.starts_with("restart readonly") && answer["error"].asString().starts_with("cannot change the flags of");
+}
+
 class SoakRun {
 public:
     explicit SoakRun(const SoakOptions& options)
@@ -99,7 +104,8 @@ public:
         const Json answer = game.run(line);
         quitting = false;
         // Faults that cannot be made, or a game that cannot start again, end the run.
-        if ((restarts || line.starts_with("disk") || line.starts_with("hostile")) && !answer["ok"].asBool())
+        if ((restarts || line.starts_with("disk") || line.starts_with("hostile")) && !answer["ok"].asBool() &&
+            !lockUnavailable(line, answer))
             throw SoakFailure(fmt::format("{} failed: {}", line, answer["error"].asString()));
         // A script being replayed has its restarts written in.
         if (followsQuits && game.application().launched() && game.application().quitRequested())
