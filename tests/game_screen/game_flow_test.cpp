@@ -124,14 +124,6 @@ protected:
         pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.score = 48216, .onPop = countPop()});
     }
 
-    static void blockSavedBoard() {
-        SavedGame blocked = SavedGame::fromJson(profile().savedGame);
-        const BoardSize size = gameCore().geometry().size();
-        for (const Cell cell : size)
-            blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
-        profile().savedGame = blocked.toJson();
-    }
-
     /// The figure under the panel's title.
     static std::string shownCount() {
         const auto texts = inspect::texts();

@@ -1,8 +1,12 @@
 #include "support/play_test.h"
 
+#include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/scene_names.h"
 #include "app/screens/screens_manager.h"
+#include "core/game_core.h"
+#include "core/saved_game.h"
+#include "drive/board_probe.h"
 #include "engine/scene/stage.h"
 
 namespace zentiq {
@@ -46,6 +50,19 @@ void PlayTest::waitUntil(const std::function<bool()>& done, double limit) {
         ASSERT_LT(waited, limit) << "gave up waiting at " << driver().state().dump();
         wait(frames(1));
     }
+}
+
+void PlayTest::tapCell(Cell cell) {
+    driver().pointerDown(cellOnCanvas(static_cast<float>(cell.row), static_cast<float>(cell.col)));
+    driver().pointerUp();
+}
+
+void PlayTest::blockSavedBoard() {
+    SavedGame blocked = SavedGame::fromJson(profile().savedGame);
+    const BoardSize size = gameCore().geometry().size();
+    for (const Cell cell : size)
+        blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
+    profile().savedGame = blocked.toJson();
 }
 
 bool PlayTest::isOpen(ScreenType screen) {

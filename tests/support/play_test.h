@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cell.h"
 #include "drive/driver.h"
 #include "drive/inspect.h"
 #include "support/game_test.h"
@@ -22,6 +23,8 @@ protected:
     /// Waits, for a few seconds at most, until the button can be pressed and has stopped moving, and taps it.
     void tap(std::string_view button);
     void back() { driver().back(); }
+    /// Presses and releases on a board cell.
+    void tapCell(Cell cell);
     /// Runs frames until `done` holds; fails the test after `limit` seconds.
     void waitUntil(const std::function<bool()>& done, double limit = 15);
 
@@ -30,6 +33,8 @@ protected:
     static bool canTap(std::string_view button);
     /// Whether some label on screen contains `text`.
     static bool shows(std::string_view text);
+    /// Fills the profile's saved board with a checkerboard of two exponents, on which nothing can merge.
+    static void blockSavedBoard();
 };
 
 } // namespace zentiq

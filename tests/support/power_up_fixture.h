@@ -40,11 +40,6 @@ protected:
             throw std::runtime_error("no such node in the scene");
         return *found;
     }
-
-    void tapCell(Cell cell) {
-        driver().pointerDown(cellOnCanvas(static_cast<float>(cell.row), static_cast<float>(cell.col)));
-        driver().pointerUp();
-    }
 };
 
 } // namespace zentiq

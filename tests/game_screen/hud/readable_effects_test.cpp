@@ -28,19 +28,7 @@ protected:
         profile().stars = 1000;
     }
 
-    void tapCell(Cell cell) {
-        driver().pointerDown(cellOnCanvas(static_cast<float>(cell.row), static_cast<float>(cell.col)));
-        driver().pointerUp();
-    }
     static Rect blockRect(Cell cell) { return gameCore().blockMatrix().at(cell)->worldRect(); }
-
-    static void blockSavedBoard() {
-        SavedGame blocked = SavedGame::fromJson(profile().savedGame);
-        const BoardSize size = gameCore().geometry().size();
-        for (const Cell cell : size)
-            blocked.blocksList->at(size.indexOf(cell)) = 1 + (cell.row + cell.col) % 2;
-        profile().savedGame = blocked.toJson();
-    }
 
     /// Every pair of crossing texts that a player would have to read through, frame by frame. The praise and the
     /// combo fly over the board as they are meant to, so a block's own figure under them does not count.
