@@ -19,12 +19,12 @@ using Kind = InputEvent::Kind;
 
 constexpr double framesPerSecond = 60;
 
+} // namespace
+
 std::string withoutLeadingZeros(const std::string& digits) {
     const size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
 }
-
-} // namespace
 
 void Driver::step() {
     const auto started = std::chrono::steady_clock::now();

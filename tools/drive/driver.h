@@ -50,4 +50,7 @@ private:
     std::optional<std::string> launchFailure_;
 };
 
+/// A stored score as the state gives it: its padding of zeros gone, and "0" for none.
+std::string withoutLeadingZeros(const std::string& digits);
+
 } // namespace zentiq

@@ -1,6 +1,7 @@
 #include "soak/soak_watch.h"
 
 #include "app/globals.h"
+#include "drive/driver.h"
 #include "drive/inspect.h"
 
 namespace zentiq {
@@ -13,11 +14,6 @@ constexpr int longestUnrestFrames = 60 * 60;
 // Time for a dialog to come up over what is on screen.
 constexpr long framesToTellFailedSave = 3 * 60;
 constexpr std::string_view tellingScreens[] = {"InfoDialog", "InfoDialogSmall"};
-
-std::string withoutLeadingZeros(const std::string& digits) {
-    const size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? "0" : digits.substr(first);
-}
 
 bool mayOnlyChangeByPlay(const GameCore& core) {
     return !core.isPowerUpActive() && !core.isTutorialRunning();
