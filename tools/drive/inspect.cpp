@@ -140,11 +140,11 @@ std::vector<std::string> layoutProblems() {
 
     std::vector<std::string> problems;
     const std::vector<const Label*> labels = visibleLabels(*root);
-    for (auto label = labels.begin(); label != labels.end(); ++label) {
-        const std::string& text = (*label)->text();
-        const Rect ink = visibleRect(**label, inkRect(**label));
-        const Rect wanted = isScrolled(**label) ? ink : inkRect(**label);
-        if (const float size = (*label)->shownSize() * (*label)->worldScale().y / dialogScale(); size < smallestText)
+    for (const Label* label : labels) {
+        const std::string& text = label->text();
+        const Rect ink = shownInk(*label);
+        const Rect wanted = isScrolled(*label) ? ink : inkRect(*label);
+        if (const float size = label->shownSize() * label->worldScale().y / dialogScale(); size < smallestText)
             problems.push_back(fmt::format("\"{}\" is only {:.0f} units high", text, size));
         if (!wanted.empty() && wanted.intersection(room) != wanted)
             problems.push_back(fmt::format("\"{}\" is off the canvas or under the banner", text));
