@@ -36,11 +36,10 @@ void AppManager::updateUserProfile(const UserProfile& userProfile, bool doUpdate
 /// A failed save must not stop the game mid-move. The last good save stays, and the next one carries this change.
 bool AppManager::trySave(const UserProfile& userProfile) {
     try {
-        database().SaveUserProfile(userProfile);
-        return true;
-    } catch (const StorageError& error) {
-        onSaveFailed(error.fault, error.what());
+        if (tryStore([&] { database().SaveUserProfile(userProfile); }))
+            return true;
     } catch (const std::exception& error) {
+        // Unlike other writes, the save also outlives faults that are not the disk's.
         onSaveFailed(StorageFault::Other, error.what());
     }
     globals().userProfile = userProfile;
