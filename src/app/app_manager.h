@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common.h"
-#include "app/storage/storage_error.h"
+#include "platform/storage_error.h"
 #include "engine/base/signal.h"
 #include "online/backend/delegates.h"
 #include "platform/apple_sign_in.h"

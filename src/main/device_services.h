@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/launch_options.h"
+#include "platform/save_file.h"
 #include "platform/clock.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
@@ -25,7 +26,8 @@ struct DeviceServices {
     std::unique_ptr<platform::Clock> clock;
     platform::Random random;
     platform::DataFolder files;
-    platform::SqlitePreferences preferences{files};
+    platform::SaveFile saveFile;
+    platform::SqlitePreferences preferences{saveFile, files};
     platform::FileKeyStorage keyStorage{files};
     platform::DesktopDevice device;
     platform::Lifecycle lifecycle;

@@ -3,6 +3,7 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screens_manager.h"
 #include "engine/scene/stage.h"
+#include "platform/save_file.h"
 
 namespace zentiq {
 namespace {
@@ -36,8 +37,19 @@ void AppManager::onSaveFailed(StorageFault fault, std::string_view reason) {
 }
 
 bool AppManager::tryStore(const std::function<void()>& write) {
+    auto& saveFile = platform::SaveFile::instance();
+    if (saveFile.inTransaction()) {
+        // Part of a larger action, which lands whole or fails whole where it began.
+        try {
+            write();
+            return true;
+        } catch (const StorageError&) {
+            saveFile.fail(std::current_exception());
+        }
+        return false;
+    }
     try {
-        write();
+        saveFile.together(write);
         return true;
     } catch (const StorageError& error) {
         onSaveFailed(error.fault, error.what());

@@ -352,8 +352,10 @@ protected:
         fullDisk.reset();
         // Its log and index files were made as read-only as the database.
         for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::permissions(database() + suffix, std::filesystem::perms::owner_write,
-                                         std::filesystem::perm_options::add | std::filesystem::perm_options::nofollow);
+            if (std::filesystem::exists(database() + suffix))
+                std::filesystem::permissions(database() + suffix, std::filesystem::perms::owner_write,
+                                             std::filesystem::perm_options::add |
+                                                 std::filesystem::perm_options::nofollow);
     }
     std::string database() const { return folder / Constants::DatabaseName; }
     static std::string storedGame() { return zentiq::database().GetUserProfile().value().savedGame; }
