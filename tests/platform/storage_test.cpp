@@ -6,12 +6,11 @@
 #include "platform/save_file.h"
 #include "support/game_test.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <array>
 #include <csignal>
@@ -116,7 +115,8 @@ TEST_F(PreferencesTest, ADamagedFileOfAnOlderVersionIsKeptAsideAndTheGameStartsA
             damaged = olderFile();
             std::fill(damaged.begin() + intact, damaged.end(), 'x');
             // As the version before would have found it: no preferences in the database yet.
-            SQLite::Database(folder / Constants::DatabaseName, SQLite::OPEN_READWRITE).exec("DROP TABLE IF EXISTS Preferences");
+            SQLite::Database(folder / Constants::DatabaseName, SQLite::OPEN_READWRITE)
+                .exec("DROP TABLE IF EXISTS Preferences");
             replaceFile(folder / preferencesFile, damaged);
         });
         EXPECT_FALSE(prefs().has("stars"));
