@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/common.h"
-#include "platform/storage_error.h"
 #include "engine/base/signal.h"
 #include "online/backend/delegates.h"
 #include "platform/apple_sign_in.h"
+#include "platform/storage_error.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "main/launch_options.h"
-#include "platform/save_file.h"
 #include "platform/clock.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/data_folder.h"
@@ -10,6 +9,7 @@
 #include "platform/desktop/sqlite_preferences.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/standin/journal.h"
 #include "platform/standin/recorded_haptics.h"

@@ -12,8 +12,7 @@
 namespace zentiq::platform {
 namespace {
 
-constexpr auto createTable =
-    "CREATE TABLE IF NOT EXISTS Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr auto createTable = "CREATE TABLE IF NOT EXISTS Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 bool hasTable(SQLite::Database& database) {
     return database.tableExists("Preferences");
