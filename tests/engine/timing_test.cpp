@@ -59,12 +59,30 @@ protected:
     }
 };
 
-TEST_F(Waits, AWholeNumberOfFramesEndsOnThatFrameHoweverItIsWritten) {
+TEST_F(Waits, AWaitEndsOnTheFirstFrameItReachesUpToTheRoundingOfWrittenTimes) {
     const std::pair<double, int> cases[] = {
-        {frames(1), 1},   {frames(4), 4}, {frames(12), 12}, {frames(60), 60}, {frames(600), 600},
-        {0.066668, 4},    {0.16667, 10},  {0.2, 12},        {0.11667, 7},     {1.0 / 60, 1},
-        {0.0667, 5},      {0.033, 2},     {0.025, 2},       {0.264, 16},      {0.2001, 13},
-        {frames(60.5), 61}, {1.0001, 61}, {60.01, 3601},    {60.002, 3601},
+        // Whole numbers of frames, however they are written.
+        {frames(1), 1},
+        {frames(4), 4},
+        {frames(12), 12},
+        {frames(60), 60},
+        {frames(600), 600},
+        {0.066668, 4},
+        {0.16667, 10},
+        {0.2, 12},
+        {0.11667, 7},
+        {1.0 / 60, 1},
+        // Lengths that are not, which end on the first frame past them.
+        {0.0667, 5},
+        {0.033, 2},
+        {0.025, 2},
+        {0.264, 16},
+        {0.2001, 13},
+        {frames(60.5), 61},
+        {1.0001, 61},
+        {60.01, 3601},
+        // So long that the rounding of written times would reach past a millisecond.
+        {60.002, 3601},
     };
     for (const auto& [length, frame] : cases) {
         const Ends expected{frame, frame, frame, frame, frame};
