@@ -116,6 +116,26 @@ TEST_F(LeaderboardTest, AnAbandonedRequestDoesNotSwallowTheNextBoard) {
     EXPECT_FALSE(canTap("onBtnGlobalClick"));
 }
 
+TEST_F(LeaderboardTest, BackWhileATabLoadsUnseenIsTheBoardsOwnBack) {
+    openBoard();
+    tap("onBtnByTop100Click");
+    wait(1);
+    ASSERT_FALSE(shows("Around You"));
+    // Quicker than the loader's wait to appear, slower than a frame.
+    backend().manner.delay = 0.2;
+    tap("onBtnWeeklyClick");
+    back();
+    wait(0.5);
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+    EXPECT_TRUE(shows("Around You"));
+
+    tap("onBtnGlobalClick");
+    back();
+    wait(0.5);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(pops, 1);
+}
+
 TEST_F(LeaderboardTest, SigningInFromItsProfileBringsTheAccountToTheBoardAndToHome) {
     // An account with a best score, and then a guest in its place.
     profile().maxScore = "928";
