@@ -361,9 +361,8 @@ std::vector<std::pair<std::string, int>> namesAndLines() {
     stage().canvas().visit([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
         if (label && label->name() == RowLook::nameLabel && label->activeInHierarchy() && !label->text().empty())
-            found.emplace_back(label->text(),
-                               static_cast<int>(std::lround(label->textRect().size().y /
-                                                            (label->shownSize() * lineHeight))));
+            found.emplace_back(label->text(), static_cast<int>(std::lround(label->textRect().size().y /
+                                                                           (label->shownSize() * lineHeight))));
     });
     return found;
 }
@@ -406,8 +405,12 @@ class OwnChoiceTest : public LeaderboardTest, public testing::WithParamInterface
 
 TEST_P(OwnChoiceTest, TheOwnRowShowsTheNameAndAvatarJustChosen) {
     // The board that the prompt comes over: the first reply names it.
-    replyWith({{.userId = profile().userId, .firstName = profile().firstName, .score = "0", .rank = 1,
-                .avatar = profile().avatar, .type = GetParam()}});
+    replyWith({{.userId = profile().userId,
+                .firstName = profile().firstName,
+                .score = "0",
+                .rank = 1,
+                .avatar = profile().avatar,
+                .type = GetParam()}});
     pushScreen(ScreenType::LeaderBoard, LeaderboardData{.fromHome = true});
     wait(1.5);
     ASSERT_TRUE(isOpen(ScreenType::NameAndAvatarSelectionScreen));
