@@ -95,17 +95,20 @@ for _ in 1 2 3 4; do
     xdotool sleep 0.3 mouseup 1
 done
 
-# The links of the settings reach the desktop's opener.
+# The links of the settings reach the desktop's opener. Tried a few times, as the settings may still be sliding in.
+opened() { grep -qs store "$work/opened" && grep -qs privacy "$work/opened"; }
+refused() { grep -q 'no xdg-open' "$work/log"; }
 point "$settings"
 xdotool click 1
-for link in "$rate" "$policy"; do
-    sleep 1.5
-    point "$link"
-    xdotool click 1
+for _ in 1 2 3 4; do
+    for link in "$rate" "$policy"; do
+        sleep 1.5
+        point "$link"
+        xdotool click 1
+    done
+    sleep 1
+    if opened || refused; then break; fi
 done
-opened() { grep -qs store "$work/opened" && grep -qs privacy "$work/opened"; }
-openedOrRefused() { opened || grep -q 'no xdg-open' "$work/log"; }
-eventually openedOrRefused
 opened || fail "the links did not reach the browser: $(grep 'no xdg-open' "$work/log")"
 
 kill -TERM "$game"
