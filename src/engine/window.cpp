@@ -86,6 +86,11 @@ void Window::sleep(double seconds) {
         handle(event);
     while (SDL_PollEvent(&event))
         handle(event);
+    // A window shown again has lost its picture. It comes back now, before the game resumes, not after that work.
+    if (exposed)
+        guarded([this] { draw(); });
+    if (std::exchange(shownAgain, false))
+        setHidden(false);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -110,16 +115,17 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowEvent(int kind) {
-    if (kind == SDL_WINDOWEVENT_MINIMIZED)
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+        shownAgain = false;
         setHidden(true);
-    else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN)
-        setHidden(false);
-    else if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED)
+    } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+        shownAgain = exposed = true;
+    } else if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
         exposed = true;
+    }
 }
 
 void Window::setHidden(bool isHidden) {
-    exposed = true;
     if (std::exchange(hidden, isHidden) != isHidden)
         guarded([&] { onHidden(isHidden); });
 }

@@ -52,6 +52,8 @@ private:
     bool open = true;
     bool hidden = false;
     bool exposed = true;
+    /// Restored, maximised or shown since the events were last read.
+    bool shownAgain = false;
     int framesDrawn_ = 0;
 };
 
