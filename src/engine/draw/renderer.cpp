@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include <fmt/core.h>
+
 namespace zentiq::engine {
 namespace {
 
@@ -84,6 +86,21 @@ Vec2 Renderer::outputSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::string Renderer::describe() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device.get(), &info);
+    std::string description = info.name ? info.name : "unknown";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    constexpr unsigned glVersion = 0x1F02;
+    if (SDL_GL_GetCurrentContext())
+        if (const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            for (const unsigned name : {glRenderer, glVersion})
+                if (const unsigned char* text = getString(name))
+                    description += fmt::format(", {}", reinterpret_cast<const char*>(text));
+    return description;
 }
 
 void Renderer::updateTextures() {
