@@ -130,8 +130,10 @@ void Window::setHidden(bool isHidden) {
 
 bool Window::draw() {
     Node& canvas = stage().canvas();
-    Painter painter(next, canvas.localRect(), viewport());
-    canvas.paintTree(painter);
+    {
+        Painter painter(next, canvas.localRect(), viewport());
+        canvas.paintTree(painter);
+    }
     if (!std::exchange(exposed, false) && next == shown)
         return false;
     renderer.present(next);

@@ -27,13 +27,20 @@ SDL_Window* createWindow(const std::optional<Renderer::WindowSpec>& spec) {
     return nullptr;
 }
 
+/// For colours that come premultiplied. SDL's own software renderer lacks it, and gets somewhat darker edges.
+const SDL_BlendMode premultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+
 void blendPremultiplied(SDL_Texture* texture) {
-    const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    // The software renderer lacks it, and gets somewhat darker edges.
-    if (SDL_SetTextureBlendMode(texture, mode) != 0)
+    if (SDL_SetTextureBlendMode(texture, premultiplied) != 0)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+/// Untextured triangles are blended as the renderer's drawing colour is.
+void blendPlainShapes(SDL_Renderer* device) {
+    if (SDL_SetRenderDrawBlendMode(device, premultiplied) != 0)
+        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -122,6 +129,7 @@ void Renderer::updateTextures() {
 
 void Renderer::draw(const DrawList& list) {
     updateTextures();
+    blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
@@ -134,7 +142,7 @@ void Renderer::draw(const DrawList& list) {
         if (SDL_RectEmpty(&clip))
             continue;
         SDL_RenderSetClipRect(device.get(), &clip);
-        SDL_RenderGeometry(device.get(), textures[batch.texture].get(),
+        SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
                            reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
                            next.firstVertex - batch.firstVertex, list.indices.data() + batch.firstIndex,
                            next.firstIndex - batch.firstIndex);
