@@ -6,6 +6,8 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
 
+#include <fmt/core.h>
+
 namespace zentiq::engine {
 namespace {
 
@@ -65,7 +67,9 @@ void Window::run(const std::function<void(double)>& frame) {
         // As on a phone, nothing runs in the background.
         if (!hidden) {
             frame(std::min(now - lastFrame, planned + longestHitch));
-            guarded([this] { draw(); });
+            bool drawn = false;
+            guarded([&] { drawn = draw(); });
+            onFrameEnd(drawn);
         }
         lastFrame = now;
 
@@ -130,15 +134,18 @@ void Window::setHidden(bool isHidden) {
         guarded([&] { onHidden(isHidden); });
 }
 
-void Window::draw() {
+bool Window::draw() {
     Node& canvas = stage().canvas();
-    Painter painter(next, canvas.localRect(), viewport());
-    canvas.paintTree(painter);
+    {
+        Painter painter(next, canvas.localRect(), viewport());
+        canvas.paintTree(painter);
+    }
     if (!std::exchange(exposed, false) && next == shown)
-        return;
+        return false;
     renderer.present(next);
     std::swap(next, shown);
     ++framesDrawn_;
+    return true;
 }
 
 Rect Window::viewport() const {
@@ -149,13 +156,27 @@ Rect Window::viewport() const {
     return {bars, output - bars};
 }
 
-Vec2 Window::toCanvas(int x, int y) const {
+std::string Window::describe() const {
+    const Vec2 size = renderer.outputSize();
+    return fmt::format("{:.0f}x{:.0f} pixels, {}", size.x, size.y, renderer.describe());
+}
+
+float Window::pixelsPerPoint() const {
     int width = 1;
     SDL_GetWindowSize(renderer.window(), &width, nullptr);
-    const Vec2 pixel =
-        Vec2{static_cast<float>(x), static_cast<float>(y)} * (renderer.outputSize().x / static_cast<float>(width));
+    return renderer.outputSize().x / static_cast<float>(std::max(width, 1));
+}
+
+Vec2 Window::toCanvas(int x, int y) const {
+    const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint();
     const Rect view = viewport();
     return stage().toCanvas((pixel - view.min) * (stage().displaySize().y / view.size().y));
+}
+
+Vec2 Window::toWindow(Vec2 canvasPoint) const {
+    const Vec2 display = stage().displaySize() / 2 + Vec2{canvasPoint.x, -canvasPoint.y} * stage().scaleFactor();
+    const Rect view = viewport();
+    return (view.min + display * (view.size().y / stage().displaySize().y)) / pixelsPerPoint();
 }
 
 } // namespace zentiq::engine
