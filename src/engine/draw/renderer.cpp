@@ -8,6 +8,10 @@ namespace {
 constexpr float shareOfMonitor = 0.9f;
 constexpr int smallestWindowSide = 200;
 constexpr const char* phoneRenderer = "opengles2";
+/// How much of the window a still start of the frame must fill, over all its layers, before it is cached, and how
+/// much more than the cached start before the cache is drawn again.
+constexpr float layersWorthCaching = 1.5f;
+constexpr float layersWorthRedrawing = 0.5f;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -131,21 +135,72 @@ void Renderer::draw(const DrawList& list) {
     updateTextures();
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
+    const Cut rest = drawCachedStart(list);
+    if (rest.atStart()) {
+        SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
+        SDL_RenderClear(device.get());
+    }
+    drawRange(list, rest, endOf(list));
+    previous = list;
+}
+
+Cut Renderer::drawCachedStart(const DrawList& list) {
+    const Vec2 size = outputSize();
+    if (cache.size != size)
+        cache = {.size = size};
+    Cut kept = cache.texture ? sharedUpTo(cache.list, cache.cut, list) : Cut{};
+    // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
+    // more layer once, and then saves all but one of its layers every frame.
+    const Cut shared = sharedStart(previous, list);
+    const float layer = size.x * size.y;
+    if (shared > kept) {
+        const float start = filledBefore(list, shared);
+        if (start >= layersWorthCaching * layer && start - filledBefore(list, kept) >= layersWorthRedrawing * layer &&
+            refreshCache(list, shared, size))
+            kept = shared;
+    }
+    if (kept.atStart())
+        return kept;
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
+    return kept;
+}
+
+bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
+    SDL_Texture* target = SDL_GetRenderTarget(device.get());
+    if (!cache.texture) {
+        cache.texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                              static_cast<int>(size.x), static_cast<int>(size.y)));
+        // Copied pixel for pixel over whatever was there.
+        SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(cache.texture.get(), SDL_ScaleModeNearest);
+    }
+    if (!cache.texture || SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
+        cache = {.size = size};
+        return false;
+    }
+    SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
-    const Batch end{.firstVertex = static_cast<int>(list.vertices.size()),
-                    .firstIndex = static_cast<int>(list.indices.size())};
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+    drawRange(list, {}, cut);
+    SDL_SetRenderTarget(device.get(), target);
+    cache.list = list;
+    cache.cut = cut;
+    return true;
+}
+
+void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
+    for (size_t i = from.batch; i <= to.batch && i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
-        const Batch& next = i + 1 < list.batches.size() ? list.batches[i + 1] : end;
+        const int first = i == from.batch ? from.index : 0;
+        const int end = i == to.batch ? to.index : indexCount(list, i);
         const SDL_Rect clip = wholePixels(batch.clip);
-        if (SDL_RectEmpty(&clip))
+        if (end <= first || SDL_RectEmpty(&clip))
             continue;
         SDL_RenderSetClipRect(device.get(), &clip);
         SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
                            reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
-                           next.firstVertex - batch.firstVertex, list.indices.data() + batch.firstIndex,
-                           next.firstIndex - batch.firstIndex);
+                           vertexCount(list, i), list.indices.data() + batch.firstIndex + first, end - first);
     }
 }
 

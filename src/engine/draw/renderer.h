@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/sdl.h"
+#include "engine/draw/shared_start.h"
 
 #include <map>
 
@@ -38,14 +39,28 @@ private:
         ~VideoSystem();
     };
 
+    /// The start of a frame that the frames before it drew alike, kept as a picture.
+    struct Cache {
+        sdl::Texture texture;
+        Vec2 size;
+        DrawList list;
+        Cut cut;
+    };
+
     void updateTextures();
     void draw(const DrawList& list);
+    /// Shows the cached start of the list where it has one, and says where the rest begins.
+    Cut drawCachedStart(const DrawList& list);
+    bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
+    void drawRange(const DrawList& list, Cut from, Cut to);
 
     Atlas& atlas;
     VideoSystem video;
     sdl::Pointer<SDL_Window, SDL_DestroyWindow> window_;
     sdl::Pointer<SDL_Renderer, SDL_DestroyRenderer> device;
     std::map<TextureId, sdl::Texture> textures;
+    Cache cache;
+    DrawList previous;
 };
 
 } // namespace zentiq::engine

@@ -1,0 +1,92 @@
+#include "engine/draw/shared_start.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zentiq::engine {
+namespace {
+
+bool drawnAlike(const Batch& a, const Batch& b) {
+    return a.texture == b.texture && a.clip == b.clip;
+}
+
+const Vertex& corner(const DrawList& list, size_t batch, int index) {
+    const Batch& each = list.batches[batch];
+    return list.vertices[static_cast<size_t>(each.firstVertex + list.indices[static_cast<size_t>(each.firstIndex + index)])];
+}
+
+bool sameTriangle(const DrawList& a, const DrawList& b, size_t batch, int first) {
+    for (int k = first; k < first + 3; ++k)
+        if (corner(a, batch, k) != corner(b, batch, k))
+            return false;
+    return true;
+}
+
+float area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+}
+
+Rect boundsOf(Vec2 a, Vec2 b, Vec2 c) {
+    return {{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})}, {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+}
+
+} // namespace
+
+int indexCount(const DrawList& list, size_t batch) {
+    const int end = batch + 1 < list.batches.size() ? list.batches[batch + 1].firstIndex
+                                                    : static_cast<int>(list.indices.size());
+    return end - list.batches[batch].firstIndex;
+}
+
+int vertexCount(const DrawList& list, size_t batch) {
+    const int end = batch + 1 < list.batches.size() ? list.batches[batch + 1].firstVertex
+                                                    : static_cast<int>(list.vertices.size());
+    return end - list.batches[batch].firstVertex;
+}
+
+Cut endOf(const DrawList& list) {
+    return {list.batches.size(), 0};
+}
+
+Cut sharedStart(const DrawList& a, const DrawList& b) {
+    const size_t batches = std::min(a.batches.size(), b.batches.size());
+    for (size_t batch = 0; batch < batches; ++batch) {
+        if (!drawnAlike(a.batches[batch], b.batches[batch]))
+            return {batch, 0};
+        const int count = std::min(indexCount(a, batch), indexCount(b, batch));
+        for (int index = 0; index + 3 <= count; index += 3)
+            if (!sameTriangle(a, b, batch, index))
+                return {batch, index};
+        if (indexCount(a, batch) != indexCount(b, batch))
+            return {batch, count};
+    }
+    return {batches, 0};
+}
+
+Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list) {
+    const Cut shared = sharedStart(start, list);
+    if (shared >= cut)
+        return cut;
+    // The end of one batch is the start of the next, and the list may have joined more to that batch.
+    if (cut.index == 0 && cut.batch > 0 && shared == Cut{cut.batch - 1, indexCount(start, cut.batch - 1)})
+        return shared;
+    return {};
+}
+
+float filledBefore(const DrawList& list, Cut cut) {
+    float filled = 0;
+    for (size_t batch = 0; batch <= cut.batch && batch < list.batches.size(); ++batch) {
+        const int end = batch < cut.batch ? indexCount(list, batch) : cut.index;
+        const Rect& clip = list.batches[batch].clip;
+        for (int index = 0; index + 3 <= end; index += 3) {
+            const Vec2 a = corner(list, batch, index).position;
+            const Vec2 b = corner(list, batch, index + 1).position;
+            const Vec2 c = corner(list, batch, index + 2).position;
+            const Vec2 inside = boundsOf(a, b, c).intersection(clip).size();
+            filled += std::min(area(a, b, c), std::max(inside.x, 0.0f) * std::max(inside.y, 0.0f));
+        }
+    }
+    return filled;
+}
+
+} // namespace zentiq::engine

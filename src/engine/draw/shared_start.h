@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/draw/draw_list.h"
+
+#include <compare>
+
+namespace zentiq::engine {
+
+/// A place between two triangles of a draw list: the batch, and how far into its indices.
+struct Cut {
+    size_t batch = 0;
+    int index = 0;
+
+    auto operator<=>(const Cut&) const = default;
+    bool atStart() const { return batch == 0 && index == 0; }
+};
+
+/// Where the list's triangles end.
+Cut endOf(const DrawList& list);
+/// How far two lists draw the same triangles in the same way, from the start.
+Cut sharedStart(const DrawList& a, const DrawList& b);
+/// Where `list` stops drawing what `start` draws before `cut`; the list's start where it draws otherwise.
+Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list);
+/// About how many pixels the triangles before `cut` fill, counting each layer.
+float filledBefore(const DrawList& list, Cut cut);
+/// The batch's length in indices and in vertices.
+int indexCount(const DrawList& list, size_t batch);
+int vertexCount(const DrawList& list, size_t batch);
+
+} // namespace zentiq::engine

@@ -1,0 +1,131 @@
+#include "engine/draw/graphics.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/shared_start.h"
+#include "engine/stage_test.h"
+
+namespace zentiq::engine {
+namespace {
+
+constexpr Vec2 picture{40, 30};
+const Rect whole{{0, 0}, picture};
+const Rect leftHalf{{0, 0}, {20, 30}};
+
+using Rgba = std::array<uint8_t, 4>;
+constexpr Rgba grey{90, 90, 90, 255};
+constexpr Rgba green{0, 200, 0, 255};
+constexpr Rgba blue{0, 0, 220, 255};
+constexpr Rgba red{230, 0, 0, 255};
+
+/// An opaque square on whole pixels, so that every pixel of the picture can be told exactly.
+struct Square {
+    Rect rect;
+    Rgba color;
+    Rect clip = whole;
+};
+
+DrawList listOf(const std::vector<Square>& squares) {
+    DrawList list;
+    for (const Square& square : squares) {
+        if (list.batches.empty() || list.batches.back().clip != square.clip)
+            list.batches.push_back({untextured, square.clip, static_cast<int>(list.vertices.size()),
+                                    static_cast<int>(list.indices.size())});
+        const int first = static_cast<int>(list.vertices.size()) - list.batches.back().firstVertex;
+        const Rect& r = square.rect;
+        for (const Vec2 corner : {r.min, Vec2{r.max.x, r.min.y}, r.max, Vec2{r.min.x, r.max.y}})
+            list.vertices.push_back({corner, square.color, {}});
+        for (const int index : {0, 1, 2, 0, 2, 3})
+            list.indices.push_back(first + index);
+    }
+    return list;
+}
+
+Rgba expectedAt(const std::vector<Square>& squares, Vec2 pixel) {
+    Rgba colour{0, 0, 0, 255};
+    for (const Square& square : squares)
+        if (square.rect.intersection(square.clip).contains(pixel))
+            colour = square.color;
+    return colour;
+}
+
+Rgba pixelAt(const Bitmap& bitmap, int x, int y) {
+    const size_t at = 4 * (static_cast<size_t>(y) * bitmap.width + x);
+    return {bitmap.pixels[at], bitmap.pixels[at + 1], bitmap.pixels[at + 2], bitmap.pixels[at + 3]};
+}
+
+/// A still ground of two full layers under a square that moves: the ground alone is worth caching.
+std::vector<Square> frameWith(Rect moving, Rgba ground = grey, Rect movingClip = whole) {
+    return {{whole, ground}, {{{0, 0}, {40, 20}}, green}, {{{4, 4}, {36, 26}}, blue, leftHalf}, {moving, red, movingClip}};
+}
+
+class LayerCache : public StageTest {
+protected:
+    void expectDrawn(const std::vector<Square>& squares) {
+        const Bitmap drawn = Graphics::instance().renderer().capture(listOf(squares), picture);
+        for (int y = 0; y < drawn.height; ++y)
+            for (int x = 0; x < drawn.width; ++x)
+                ASSERT_EQ(pixelAt(drawn, x, y), expectedAt(squares, {x + 0.5f, y + 0.5f})) << x << ", " << y;
+    }
+};
+
+TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
+    const Rect square{{2, 2}, {8, 8}};
+    const Vec2 step{5, 3};
+    // The moving square shares its batch with the ground, and then one of its own clip.
+    for (const Rect clip : {whole, Rect{{0, 0}, {30, 30}}})
+        for (int frame = 0; frame < 5; ++frame)
+            expectDrawn(frameWith({square.min + step * frame, square.max + step * frame}, grey, clip));
+    // A ground that changes is drawn anew, not taken from the cache.
+    expectDrawn(frameWith(square, blue));
+    expectDrawn(frameWith(square, green));
+    expectDrawn(frameWith(square, grey));
+    // And a frame that ends where the cached start does.
+    expectDrawn({{whole, grey}, {{{0, 0}, {40, 20}}, green}});
+}
+
+struct SharedCase {
+    std::string name;
+    std::vector<Square> first;
+    std::vector<Square> second;
+    Cut shared;
+};
+
+class SharedStart : public testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedStart, FindsWhereTwoListsPart) {
+    EXPECT_EQ(sharedStart(listOf(GetParam().first), listOf(GetParam().second)), GetParam().shared);
+    EXPECT_EQ(sharedStart(listOf(GetParam().second), listOf(GetParam().first)), GetParam().shared);
+}
+
+const Square ground{whole, grey};
+const Square top{{{0, 0}, {40, 20}}, green};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SharedStart,
+    testing::Values(SharedCase{"Same", {ground, top}, {ground, top}, {1, 0}},
+                    // Two triangles a square.
+                    SharedCase{"SecondSquareMoved", {ground, top}, {ground, {{{0, 1}, {40, 21}}, green}}, {0, 6}},
+                    SharedCase{"SecondSquareRecoloured", {ground, top}, {ground, {top.rect, blue}}, {0, 6}},
+                    SharedCase{"OneLonger", {ground}, {ground, top}, {0, 6}},
+                    SharedCase{"ClipChanged", {ground, top}, {ground, {top.rect, green, leftHalf}}, {0, 6}},
+                    SharedCase{"NothingAlike", {top}, {ground}, {0, 0}}),
+    [](const auto& each) { return each.param.name; });
+
+TEST(SharedUpTo, TakesTheEndOfABatchAsTheStartOfTheNext) {
+    const Square clipped{top.rect, green, leftHalf};
+    const DrawList cached = listOf({ground, clipped});
+    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({ground, top})), (Cut{0, 6}));
+    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({ground, clipped, top})), (Cut{1, 0}));
+    EXPECT_EQ(sharedUpTo(cached, {1, 6}, listOf({ground, top})), Cut{});
+    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({{whole, blue}, clipped})), Cut{});
+}
+
+TEST(FilledBefore, CountsEachLayerWithinItsClip) {
+    const DrawList list = listOf({ground, top, {whole, blue, leftHalf}});
+    const float layer = picture.x * picture.y;
+    EXPECT_FLOAT_EQ(filledBefore(list, {0, 6}), layer);
+    EXPECT_FLOAT_EQ(filledBefore(list, {1, 0}), layer + 800);
+    EXPECT_FLOAT_EQ(filledBefore(list, endOf(list)), 2 * layer + 800);
+}
+
+} // namespace
+} // namespace zentiq::engine
