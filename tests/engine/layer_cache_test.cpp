@@ -59,13 +59,38 @@ std::vector<Square> frameWith(Rect moving, Rgba ground = grey, Rect movingClip =
 
 class LayerCache : public StageTest {
 protected:
+    static Renderer& renderer() { return Graphics::instance().renderer(); }
+
+    /// Leaves the renderer nothing to draw the next list from.
+    static void drawnCold() {
+        for (const Rgba colour : {red, blue})
+            renderer().capture(listOf({{whole, colour}}), picture);
+    }
+
     void expectDrawn(const std::vector<Square>& squares) {
-        const Bitmap drawn = Graphics::instance().renderer().capture(listOf(squares), picture);
+        const Bitmap drawn = renderer().capture(listOf(squares), picture);
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x)
                 ASSERT_EQ(pixelAt(drawn, x, y), expectedAt(squares, {x + 0.5f, y + 0.5f})) << x << ", " << y;
     }
 };
+
+TEST_F(LayerCache, RedrawsOnlyWhatChangedAsIfDrawnWhole) {
+    // Moving under the still layers, so that a cached start would save little.
+    const auto frame = [](int step) {
+        const Rect moving{{2.0f + 3 * step, 26}, {8.0f + 3 * step, 30}};
+        return std::vector<Square>{{whole, grey}, {moving, red}, {{{0, 0}, {40, 20}}, green},
+                                   {{{4, 4}, {36, 26}}, blue, leftHalf}, {{{10, 0}, {30, 30}}, {0, 60, 0, 128}}};
+    };
+    std::vector<Bitmap> drawn;
+    for (int step = 0; step < 6; ++step)
+        drawn.push_back(renderer().capture(listOf(frame(step)), picture));
+    for (int step = 0; step < 6; ++step) {
+        drawnCold();
+        const Bitmap whole = renderer().capture(listOf(frame(step)), picture);
+        EXPECT_EQ(drawn[static_cast<size_t>(step)].pixels, whole.pixels) << "step " << step;
+    }
+}
 
 TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
     const Rect square{{2, 2}, {8, 8}};

@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include "engine/draw/damage.h"
+
 #include <fmt/core.h>
 
 namespace zentiq::engine {
@@ -12,6 +14,10 @@ constexpr const char* phoneRenderer = "opengles2";
 /// much more than the cached start before the cache is drawn again.
 constexpr float layersWorthCaching = 1.5f;
 constexpr float layersWorthRedrawing = 0.5f;
+/// Copying the cache onto the window costs about a layer.
+constexpr float layersToShowCache = 1;
+/// Each area redrawn goes through every batch again.
+constexpr size_t mostChangedAreas = 6;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -114,8 +120,9 @@ std::string Renderer::describe() const {
     return description;
 }
 
-void Renderer::updateTextures() {
-    for (const TextureChange& change : atlas.takeChanges()) {
+bool Renderer::updateTextures() {
+    const std::vector<TextureChange> changes = atlas.takeChanges();
+    for (const TextureChange& change : changes) {
         const Bitmap& bitmap = change.bitmap;
         sdl::Texture& texture = textures[change.texture];
         if (change.kind == TextureChange::Kind::Create) {
@@ -129,13 +136,17 @@ void Renderer::updateTextures() {
             textures.erase(change.texture);
         }
     }
+    return !changes.empty();
 }
 
 void Renderer::draw(const DrawList& list) {
-    updateTextures();
+    const Vec2 size = outputSize();
+    // A picture written over in the atlas may show through the same corners of a texture as before.
+    if (updateTextures() || cache.size != size)
+        cache = {.texture = cache.size == size ? std::move(cache.texture) : nullptr, .size = size};
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const Cut rest = drawCachedStart(list);
+    const Cut rest = drawFromCache(list);
     if (rest.atStart()) {
         SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
         SDL_RenderClear(device.get());
@@ -144,39 +155,58 @@ void Renderer::draw(const DrawList& list) {
     previous = list;
 }
 
-Cut Renderer::drawCachedStart(const DrawList& list) {
-    const Vec2 size = outputSize();
-    if (cache.size != size)
-        cache = {.size = size};
+Cut Renderer::drawFromCache(const DrawList& list) {
+    const float layer = cache.size.x * cache.size.y;
+    const float layers = filledBefore(list, endOf(list)) / layer;
+    const Rect target{{}, cache.size};
+    const auto changeCost = [&](const std::optional<std::vector<Rect>>& areas) {
+        float changed = 0;
+        for (const Rect& area : areas.value_or(std::vector<Rect>{}))
+            changed += area.size().x * area.size().y;
+        // As if the layers were spread evenly.
+        return areas ? layersToShowCache + layers * changed / layer : layers;
+    };
+
     Cut kept = cache.texture ? sharedUpTo(cache.list, cache.cut, list) : Cut{};
+    const Cut shared = sharedStart(previous, list);
+    const float sharedLayers = filledBefore(list, shared) / layer;
+    const float startCost = sharedLayers >= layersWorthCaching ? layersToShowCache + layers - sharedLayers : layers;
+
+    // A frame that changes in a few places from the one in the cache is drawn anew only there.
+    if (cache.holdsWholeFrame()) {
+        const auto areas = changedAreas(cache.list, list, target, mostChangedAreas);
+        if (changeCost(areas) < startCost && redrawInCache(list, *areas)) {
+            showCache();
+            return endOf(list);
+        }
+    }
+    if (changeCost(changedAreas(previous, list, target, mostChangedAreas)) < startCost &&
+        refreshCache(list, endOf(list))) {
+        showCache();
+        return endOf(list);
+    }
+
     // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
     // more layer once, and then saves all but one of its layers every frame.
-    const Cut shared = sharedStart(previous, list);
-    const float layer = size.x * size.y;
-    if (shared > kept) {
-        const float start = filledBefore(list, shared);
-        if (start >= layersWorthCaching * layer && start - filledBefore(list, kept) >= layersWorthRedrawing * layer &&
-            refreshCache(list, shared, size))
-            kept = shared;
-    }
-    if (kept.atStart())
-        return kept;
-    SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
+    if (shared > kept && sharedLayers >= layersWorthCaching &&
+        sharedLayers - filledBefore(list, kept) / layer >= layersWorthRedrawing && refreshCache(list, shared))
+        kept = shared;
+    if (!kept.atStart())
+        showCache();
     return kept;
 }
 
-bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
+bool Renderer::refreshCache(const DrawList& list, Cut cut) {
     SDL_Texture* target = SDL_GetRenderTarget(device.get());
     if (!cache.texture) {
         cache.texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                              static_cast<int>(size.x), static_cast<int>(size.y)));
+                                              static_cast<int>(cache.size.x), static_cast<int>(cache.size.y)));
         // Copied pixel for pixel over whatever was there.
         SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.texture.get(), SDL_ScaleModeNearest);
     }
     if (!cache.texture || SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
-        cache = {.size = size};
+        cache = {.size = cache.size};
         return false;
     }
     SDL_RenderSetClipRect(device.get(), nullptr);
@@ -189,12 +219,40 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     return true;
 }
 
-void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
+bool Renderer::redrawInCache(const DrawList& list, const std::vector<Rect>& areas) {
+    SDL_Texture* target = SDL_GetRenderTarget(device.get());
+    if (SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
+        cache = {.size = cache.size};
+        return false;
+    }
+    for (const Rect& area : areas) {
+        const SDL_Rect within = wholePixels(area);
+        SDL_RenderSetClipRect(device.get(), &within);
+        SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(device.get(), &within);
+        blendPlainShapes(device.get());
+        drawRange(list, {}, endOf(list), &within);
+    }
+    SDL_SetRenderTarget(device.get(), target);
+    cache.list = list;
+    cache.cut = endOf(list);
+    return true;
+}
+
+void Renderer::showCache() {
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
+}
+
+void Renderer::drawRange(const DrawList& list, Cut from, Cut to, const SDL_Rect* within) {
     for (size_t i = from.batch; i <= to.batch && i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
         const int first = i == from.batch ? from.index : 0;
         const int end = i == to.batch ? to.index : indexCount(list, i);
-        const SDL_Rect clip = wholePixels(batch.clip);
+        SDL_Rect clip = wholePixels(batch.clip);
+        if (within && !SDL_IntersectRect(&clip, within, &clip))
+            continue;
         if (end <= first || SDL_RectEmpty(&clip))
             continue;
         SDL_RenderSetClipRect(device.get(), &clip);

@@ -39,20 +39,27 @@ private:
         ~VideoSystem();
     };
 
-    /// The start of a frame that the frames before it drew alike, kept as a picture.
+    /// The picture of what a list draws before a cut: a still start that frames share, or a whole frame that the
+    /// next one changes in a few places.
     struct Cache {
         sdl::Texture texture;
         Vec2 size;
         DrawList list;
         Cut cut;
+
+        bool holdsWholeFrame() const { return texture && !list.batches.empty() && cut == endOf(list); }
     };
 
-    void updateTextures();
+    /// Whether any texture changed, and with it what the cache shows.
+    bool updateTextures();
     void draw(const DrawList& list);
-    /// Shows the cached start of the list where it has one, and says where the rest begins.
-    Cut drawCachedStart(const DrawList& list);
-    bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
-    void drawRange(const DrawList& list, Cut from, Cut to);
+    /// Shows what the cache can of the list, and says where the rest begins.
+    Cut drawFromCache(const DrawList& list);
+    bool refreshCache(const DrawList& list, Cut cut);
+    /// Draws the list anew within each area of the cache.
+    bool redrawInCache(const DrawList& list, const std::vector<Rect>& areas);
+    void showCache();
+    void drawRange(const DrawList& list, Cut from, Cut to, const SDL_Rect* within = nullptr);
 
     Atlas& atlas;
     VideoSystem video;
