@@ -104,6 +104,11 @@ void Window::handle(const SDL_Event& event) {
     case SDL_QUIT: return close();
     case SDL_WINDOWEVENT: return handleWindowEvent(event.window.event);
     case SDL_APP_LOWMEMORY: return onLowMemory();
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        renderer.forgetCache();
+        exposed = true;
+        return;
     case SDL_KEYDOWN: return postKey(event.key);
     case SDL_TEXTINPUT: return input.post({.kind = Kind::Text, .text = event.text.text});
     case SDL_MOUSEWHEEL: return input.post({.kind = Kind::Wheel, .notches = event.wheel.preciseY});

@@ -54,43 +54,19 @@ Rgba pixelAt(const Bitmap& bitmap, int x, int y) {
 
 /// A still ground of two full layers under a square that moves: the ground alone is worth caching.
 std::vector<Square> frameWith(Rect moving, Rgba ground = grey, Rect movingClip = whole) {
-    return {{whole, ground}, {{{0, 0}, {40, 20}}, green}, {{{4, 4}, {36, 26}}, blue, leftHalf}, {moving, red, movingClip}};
+    return {
+        {whole, ground}, {{{0, 0}, {40, 20}}, green}, {{{4, 4}, {36, 26}}, blue, leftHalf}, {moving, red, movingClip}};
 }
 
 class LayerCache : public StageTest {
 protected:
-    static Renderer& renderer() { return Graphics::instance().renderer(); }
-
-    /// Leaves the renderer nothing to draw the next list from.
-    static void drawnCold() {
-        for (const Rgba colour : {red, blue})
-            renderer().capture(listOf({{whole, colour}}), picture);
-    }
-
     void expectDrawn(const std::vector<Square>& squares) {
-        const Bitmap drawn = renderer().capture(listOf(squares), picture);
+        const Bitmap drawn = Graphics::instance().renderer().capture(listOf(squares), picture);
         for (int y = 0; y < drawn.height; ++y)
             for (int x = 0; x < drawn.width; ++x)
                 ASSERT_EQ(pixelAt(drawn, x, y), expectedAt(squares, {x + 0.5f, y + 0.5f})) << x << ", " << y;
     }
 };
-
-TEST_F(LayerCache, RedrawsOnlyWhatChangedAsIfDrawnWhole) {
-    // Moving under the still layers, so that a cached start would save little.
-    const auto frame = [](int step) {
-        const Rect moving{{2.0f + 3 * step, 26}, {8.0f + 3 * step, 30}};
-        return std::vector<Square>{{whole, grey}, {moving, red}, {{{0, 0}, {40, 20}}, green},
-                                   {{{4, 4}, {36, 26}}, blue, leftHalf}, {{{10, 0}, {30, 30}}, {0, 60, 0, 128}}};
-    };
-    std::vector<Bitmap> drawn;
-    for (int step = 0; step < 6; ++step)
-        drawn.push_back(renderer().capture(listOf(frame(step)), picture));
-    for (int step = 0; step < 6; ++step) {
-        drawnCold();
-        const Bitmap whole = renderer().capture(listOf(frame(step)), picture);
-        EXPECT_EQ(drawn[static_cast<size_t>(step)].pixels, whole.pixels) << "step " << step;
-    }
-}
 
 TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
     const Rect square{{2, 2}, {8, 8}};
@@ -105,6 +81,59 @@ TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
     expectDrawn(frameWith(square, grey));
     // And a frame that ends where the cached start does.
     expectDrawn({{whole, grey}, {{{0, 0}, {40, 20}}, green}});
+}
+
+/// A square of one colour, premultiplied as the atlas keeps it.
+Bitmap plainPicture(Rgba colour) {
+    constexpr int side = 200;
+    Bitmap bitmap{side, side, std::vector<uint8_t>(size_t{4} * side * side)};
+    for (size_t at = 0; at < size_t{4} * side * side; at += 4)
+        std::copy(colour.begin(), colour.end(), bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+    return bitmap;
+}
+
+/// The ground, then the picture over all of it, then a square that moves: the first two are kept.
+DrawList withPicture(const Region& region, Rect moving) {
+    DrawList list = listOf({{whole, grey}});
+    list.batches.push_back(
+        {region.texture, whole, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
+    const std::array<Vec2, 4> corners{whole.min, Vec2{whole.max.x, whole.min.y}, whole.max,
+                                      Vec2{whole.min.x, whole.max.y}};
+    const std::array<Vec2, 4> uvs{region.uv.min, Vec2{region.uv.max.x, region.uv.min.y}, region.uv.max,
+                                  Vec2{region.uv.min.x, region.uv.max.y}};
+    for (size_t i = 0; i < corners.size(); ++i)
+        list.vertices.push_back({corners[i], {255, 255, 255, 255}, uvs[i]});
+    for (const int index : {0, 1, 2, 0, 2, 3})
+        list.indices.push_back(index);
+    const DrawList square = listOf({{moving, red}});
+    list.batches.push_back(
+        {untextured, whole, static_cast<int>(list.vertices.size()), static_cast<int>(list.indices.size())});
+    list.vertices.insert(list.vertices.end(), square.vertices.begin(), square.vertices.end());
+    list.indices.insert(list.indices.end(), square.indices.begin(), square.indices.end());
+    return list;
+}
+
+TEST(LayerCacheOfPictures, DrawsAnewWhereTheAtlasWritesOverWhatItKept) {
+    Atlas atlas;
+    Renderer renderer(atlas, std::nullopt);
+    // Eight pictures make a screen; the first goes to the top left of the first page.
+    const std::array<int, 16> keys{};
+    const auto screen = [&](int first, Rgba colour) {
+        atlas.beginFrame();
+        for (int i = first; i < first + 8; ++i)
+            atlas.insert({&keys[static_cast<size_t>(i)]}, plainPicture(i == first ? colour : grey));
+        return *atlas.find({&keys[static_cast<size_t>(first)]});
+    };
+    const Region blueRegion = screen(0, blue);
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.capture(withPicture(blueRegion, {{2.0f * frame, 2}, {2.0f * frame + 4, 6}}), picture);
+    // A second screen spills over the first page, so the one after it starts over there.
+    screen(8, grey);
+    const Region greenRegion = screen(0, green);
+    ASSERT_EQ(greenRegion.texture, blueRegion.texture);
+    ASSERT_EQ(greenRegion.uv, blueRegion.uv);
+    const Bitmap drawn = renderer.capture(withPicture(greenRegion, {{6, 2}, {10, 6}}), picture);
+    EXPECT_EQ(pixelAt(drawn, 20, 20), green);
 }
 
 struct SharedCase {

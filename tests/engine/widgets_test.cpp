@@ -158,6 +158,24 @@ TEST_F(Widgets, AWindowDrawsOnlyWhenThePictureChangesAndSleepsInBetween) {
     EXPECT_GE(window.framesDrawn(), 2);
 }
 
+// Textures drawn into, as the renderer keeps the still start of a frame, may be lost with the device.
+TEST_F(Widgets, AStillWindowWhoseDeviceLostItsPicturesDrawsAgainOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    root.add(ui::panel({}).size(100));
+    for (const SDL_EventType lost : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        Window window("lost");
+        int drawnBefore = -1;
+        root.after(0.3, [&] {
+            drawnBefore = window.framesDrawn();
+            SDL_Event event{.type = lost};
+            SDL_PushEvent(&event);
+        });
+        root.after(0.6, [&] { window.close(); });
+        window.run([&](double seconds) { stage.frame(seconds); });
+        EXPECT_EQ(window.framesDrawn(), drawnBefore + 1) << lost;
+    }
+}
+
 void pushWindowEvent(SDL_WindowEventID kind) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}};
     SDL_PushEvent(&event);

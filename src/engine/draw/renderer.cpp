@@ -1,7 +1,5 @@
 #include "engine/draw/renderer.h"
 
-#include "engine/draw/damage.h"
-
 #include <fmt/core.h>
 
 namespace zentiq::engine {
@@ -14,10 +12,6 @@ constexpr const char* phoneRenderer = "opengles2";
 /// much more than the cached start before the cache is drawn again.
 constexpr float layersWorthCaching = 1.5f;
 constexpr float layersWorthRedrawing = 0.5f;
-/// Copying the cache onto the window costs about a layer.
-constexpr float layersToShowCache = 1;
-/// Each area redrawn goes through every batch again.
-constexpr size_t mostChangedAreas = 6;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -51,6 +45,14 @@ void blendPremultiplied(SDL_Texture* texture) {
 void blendPlainShapes(SDL_Renderer* device) {
     if (SDL_SetRenderDrawBlendMode(device, premultiplied) != 0)
         SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
+}
+
+/// Where an area of a texture lies in its coordinates, grown by the texel that linear filtering reads beyond it.
+Rect texelsAsUv(const SDL_Rect& area, Vec2 size) {
+    const auto corner = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) / size.x, static_cast<float>(y) / size.y};
+    };
+    return {corner(area.x - 1, area.y - 1), corner(area.x + area.w + 1, area.y + area.h + 1)};
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -120,9 +122,8 @@ std::string Renderer::describe() const {
     return description;
 }
 
-bool Renderer::updateTextures() {
-    const std::vector<TextureChange> changes = atlas.takeChanges();
-    for (const TextureChange& change : changes) {
+void Renderer::updateTextures() {
+    for (const TextureChange& change : atlas.takeChanges()) {
         const Bitmap& bitmap = change.bitmap;
         sdl::Texture& texture = textures[change.texture];
         if (change.kind == TextureChange::Kind::Create) {
@@ -131,22 +132,24 @@ bool Renderer::updateTextures() {
             blendPremultiplied(texture.get());
         } else if (change.kind == TextureChange::Kind::Write) {
             const SDL_Rect area{change.x, change.y, bitmap.width, bitmap.height};
+            // A page that the atlas starts over writes new pictures where the cached ones took theirs from.
+            if (int width = 0, height = 0;
+                SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height) == 0 &&
+                samples(cache.list, cache.cut, change.texture,
+                        texelsAsUv(area, {static_cast<float>(width), static_cast<float>(height)})))
+                forgetCache();
             SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
         } else {
             textures.erase(change.texture);
         }
     }
-    return !changes.empty();
 }
 
 void Renderer::draw(const DrawList& list) {
-    const Vec2 size = outputSize();
-    // A picture written over in the atlas may show through the same corners of a texture as before.
-    if (updateTextures() || cache.size != size)
-        cache = {.texture = cache.size == size ? std::move(cache.texture) : nullptr, .size = size};
+    updateTextures();
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const Cut rest = drawFromCache(list);
+    const Cut rest = drawCachedStart(list);
     if (rest.atStart()) {
         SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
         SDL_RenderClear(device.get());
@@ -155,58 +158,47 @@ void Renderer::draw(const DrawList& list) {
     previous = list;
 }
 
-Cut Renderer::drawFromCache(const DrawList& list) {
-    const float layer = cache.size.x * cache.size.y;
-    const float layers = filledBefore(list, endOf(list)) / layer;
-    const Rect target{{}, cache.size};
-    const auto changeCost = [&](const std::optional<std::vector<Rect>>& areas) {
-        float changed = 0;
-        for (const Rect& area : areas.value_or(std::vector<Rect>{}))
-            changed += area.size().x * area.size().y;
-        // As if the layers were spread evenly.
-        return areas ? layersToShowCache + layers * changed / layer : layers;
-    };
+void Renderer::forgetCache() {
+    cache.list.clear();
+    cache.cut = {};
+}
 
+Cut Renderer::drawCachedStart(const DrawList& list) {
+    const Vec2 size = outputSize();
+    const float layer = size.x * size.y;
+    if (cache.size != size)
+        cache = {.size = size};
+    if (layer <= 0 || !SDL_RenderTargetSupported(device.get()))
+        return {};
     Cut kept = cache.texture ? sharedUpTo(cache.list, cache.cut, list) : Cut{};
-    const Cut shared = sharedStart(previous, list);
-    const float sharedLayers = filledBefore(list, shared) / layer;
-    const float startCost = sharedLayers >= layersWorthCaching ? layersToShowCache + layers - sharedLayers : layers;
-
-    // A frame that changes in a few places from the one in the cache is drawn anew only there.
-    if (cache.holdsWholeFrame()) {
-        const auto areas = changedAreas(cache.list, list, target, mostChangedAreas);
-        if (changeCost(areas) < startCost && redrawInCache(list, *areas)) {
-            showCache();
-            return endOf(list);
-        }
-    }
-    if (changeCost(changedAreas(previous, list, target, mostChangedAreas)) < startCost &&
-        refreshCache(list, endOf(list))) {
-        showCache();
-        return endOf(list);
-    }
-
     // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
     // more layer once, and then saves all but one of its layers every frame.
-    if (shared > kept && sharedLayers >= layersWorthCaching &&
-        sharedLayers - filledBefore(list, kept) / layer >= layersWorthRedrawing && refreshCache(list, shared))
-        kept = shared;
-    if (!kept.atStart())
-        showCache();
+    const Cut shared = sharedStart(previous, list);
+    if (shared > kept) {
+        const float start = filledBefore(list, shared);
+        if (start >= layersWorthCaching * layer && start - filledBefore(list, kept) >= layersWorthRedrawing * layer &&
+            refreshCache(list, shared, size))
+            kept = shared;
+    }
+    if (kept.atStart())
+        return kept;
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
+    ++framesFromCache_;
     return kept;
 }
 
-bool Renderer::refreshCache(const DrawList& list, Cut cut) {
+bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     SDL_Texture* target = SDL_GetRenderTarget(device.get());
     if (!cache.texture) {
         cache.texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                              static_cast<int>(cache.size.x), static_cast<int>(cache.size.y)));
+                                              static_cast<int>(size.x), static_cast<int>(size.y)));
         // Copied pixel for pixel over whatever was there.
         SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.texture.get(), SDL_ScaleModeNearest);
     }
     if (!cache.texture || SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
-        cache = {.size = cache.size};
+        cache = {.size = size};
         return false;
     }
     SDL_RenderSetClipRect(device.get(), nullptr);
@@ -219,40 +211,12 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut) {
     return true;
 }
 
-bool Renderer::redrawInCache(const DrawList& list, const std::vector<Rect>& areas) {
-    SDL_Texture* target = SDL_GetRenderTarget(device.get());
-    if (SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
-        cache = {.size = cache.size};
-        return false;
-    }
-    for (const Rect& area : areas) {
-        const SDL_Rect within = wholePixels(area);
-        SDL_RenderSetClipRect(device.get(), &within);
-        SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
-        SDL_RenderFillRect(device.get(), &within);
-        blendPlainShapes(device.get());
-        drawRange(list, {}, endOf(list), &within);
-    }
-    SDL_SetRenderTarget(device.get(), target);
-    cache.list = list;
-    cache.cut = endOf(list);
-    return true;
-}
-
-void Renderer::showCache() {
-    SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
-}
-
-void Renderer::drawRange(const DrawList& list, Cut from, Cut to, const SDL_Rect* within) {
+void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
     for (size_t i = from.batch; i <= to.batch && i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
         const int first = i == from.batch ? from.index : 0;
         const int end = i == to.batch ? to.index : indexCount(list, i);
-        SDL_Rect clip = wholePixels(batch.clip);
-        if (within && !SDL_IntersectRect(&clip, within, &clip))
-            continue;
+        const SDL_Rect clip = wholePixels(batch.clip);
         if (end <= first || SDL_RectEmpty(&clip))
             continue;
         SDL_RenderSetClipRect(device.get(), &clip);
@@ -287,6 +251,19 @@ Bitmap Renderer::capture(const DrawList& list, Vec2 pixels) {
     SDL_SetRenderTarget(device.get(), nullptr);
     if (result != 0)
         sdl::fail("Cannot read the picture back");
+    return bitmap;
+}
+
+Bitmap Renderer::captureWhole(const DrawList& list, Vec2 pixels) {
+    // Changes that the cache has to hear of come first.
+    updateTextures();
+    Cache kept = std::exchange(cache, {});
+    DrawList last = std::exchange(previous, {});
+    const int fromCache = framesFromCache_;
+    Bitmap bitmap = capture(list, pixels);
+    cache = std::move(kept);
+    previous = std::move(last);
+    framesFromCache_ = fromCache;
     return bitmap;
 }
 

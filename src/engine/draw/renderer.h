@@ -31,6 +31,12 @@ public:
     /// Fills the window with one colour and shows it, for the moment before the first frame is ready.
     void presentPlain(Color color);
     Bitmap capture(const DrawList& list, Vec2 pixels);
+    /// Draws the list whole, as if it were the first, and leaves what is kept for the next frame as it was.
+    Bitmap captureWhole(const DrawList& list, Vec2 pixels);
+    /// Draws the next list whole, for when the device has lost what was drawn into textures.
+    void forgetCache();
+    /// How many lists were drawn over a cached start of theirs.
+    int framesFromCache() const { return framesFromCache_; }
 
 private:
     struct VideoSystem {
@@ -39,27 +45,20 @@ private:
         ~VideoSystem();
     };
 
-    /// The picture of what a list draws before a cut: a still start that frames share, or a whole frame that the
-    /// next one changes in a few places.
+    /// The start of a frame that the frames before it drew alike, kept as a picture.
     struct Cache {
         sdl::Texture texture;
         Vec2 size;
         DrawList list;
         Cut cut;
-
-        bool holdsWholeFrame() const { return texture && !list.batches.empty() && cut == endOf(list); }
     };
 
-    /// Whether any texture changed, and with it what the cache shows.
-    bool updateTextures();
+    void updateTextures();
     void draw(const DrawList& list);
-    /// Shows what the cache can of the list, and says where the rest begins.
-    Cut drawFromCache(const DrawList& list);
-    bool refreshCache(const DrawList& list, Cut cut);
-    /// Draws the list anew within each area of the cache.
-    bool redrawInCache(const DrawList& list, const std::vector<Rect>& areas);
-    void showCache();
-    void drawRange(const DrawList& list, Cut from, Cut to, const SDL_Rect* within = nullptr);
+    /// Shows the cached start of the list where it has one, and says where the rest begins.
+    Cut drawCachedStart(const DrawList& list);
+    bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
+    void drawRange(const DrawList& list, Cut from, Cut to);
 
     Atlas& atlas;
     VideoSystem video;
@@ -68,6 +67,7 @@ private:
     std::map<TextureId, sdl::Texture> textures;
     Cache cache;
     DrawList previous;
+    int framesFromCache_ = 0;
 };
 
 } // namespace zentiq::engine

@@ -12,7 +12,8 @@ bool drawnAlike(const Batch& a, const Batch& b) {
 
 const Vertex& corner(const DrawList& list, size_t batch, int index) {
     const Batch& each = list.batches[batch];
-    return list.vertices[static_cast<size_t>(each.firstVertex + list.indices[static_cast<size_t>(each.firstIndex + index)])];
+    return list
+        .vertices[static_cast<size_t>(each.firstVertex + list.indices[static_cast<size_t>(each.firstIndex + index)])];
 }
 
 bool sameTriangle(const DrawList& a, const DrawList& b, size_t batch, int first) {
@@ -27,20 +28,26 @@ float area(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 Rect boundsOf(Vec2 a, Vec2 b, Vec2 c) {
-    return {{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})}, {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+    return {{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+            {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+}
+
+/// Inclusive of edges, so that a picture one texel wide still counts.
+bool touches(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 } // namespace
 
 int indexCount(const DrawList& list, size_t batch) {
-    const int end = batch + 1 < list.batches.size() ? list.batches[batch + 1].firstIndex
-                                                    : static_cast<int>(list.indices.size());
+    const int end =
+        batch + 1 < list.batches.size() ? list.batches[batch + 1].firstIndex : static_cast<int>(list.indices.size());
     return end - list.batches[batch].firstIndex;
 }
 
 int vertexCount(const DrawList& list, size_t batch) {
-    const int end = batch + 1 < list.batches.size() ? list.batches[batch + 1].firstVertex
-                                                    : static_cast<int>(list.vertices.size());
+    const int end =
+        batch + 1 < list.batches.size() ? list.batches[batch + 1].firstVertex : static_cast<int>(list.vertices.size());
     return end - list.batches[batch].firstVertex;
 }
 
@@ -71,6 +78,22 @@ Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list) {
     if (cut.index == 0 && cut.batch > 0 && shared == Cut{cut.batch - 1, indexCount(start, cut.batch - 1)})
         return shared;
     return {};
+}
+
+bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv) {
+    for (size_t batch = 0; batch <= cut.batch && batch < list.batches.size(); ++batch) {
+        if (list.batches[batch].texture != texture)
+            continue;
+        const int end = batch < cut.batch ? indexCount(list, batch) : cut.index;
+        for (int index = 0; index + 3 <= end; index += 3) {
+            const Vec2 a = corner(list, batch, index).uv;
+            const Vec2 b = corner(list, batch, index + 1).uv;
+            const Vec2 c = corner(list, batch, index + 2).uv;
+            if (touches(boundsOf(a, b, c), uv))
+                return true;
+        }
+    }
+    return false;
 }
 
 float filledBefore(const DrawList& list, Cut cut) {
