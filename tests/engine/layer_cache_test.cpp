@@ -10,6 +10,9 @@ constexpr Vec2 picture{40, 30};
 const Rect whole{{0, 0}, picture};
 const Rect leftHalf{{0, 0}, {20, 30}};
 
+/// How long a start must stay still before the renderer keeps it.
+constexpr int framesToCache = 30;
+
 using Rgba = std::array<uint8_t, 4>;
 constexpr Rgba grey{90, 90, 90, 255};
 constexpr Rgba green{0, 200, 0, 255};
@@ -71,10 +74,16 @@ protected:
 TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
     const Rect square{{2, 2}, {8, 8}};
     const Vec2 step{5, 3};
-    // The moving square shares its batch with the ground, and then one of its own clip.
+    Renderer& renderer = Graphics::instance().renderer();
+    const int fromCache = renderer.framesFromCache();
+    // The moving square shares its batch with the ground, and then one of its own clip. It moves for long enough
+    // that the start is cached.
     for (const Rect clip : {whole, Rect{{0, 0}, {30, 30}}})
-        for (int frame = 0; frame < 5; ++frame)
-            expectDrawn(frameWith({square.min + step * frame, square.max + step * frame}, grey, clip));
+        for (int frame = 0; frame < framesToCache + 5; ++frame) {
+            const Vec2 moved = step * static_cast<float>(frame % 5);
+            expectDrawn(frameWith({square.min + moved, square.max + moved}, grey, clip));
+        }
+    EXPECT_GT(renderer.framesFromCache(), fromCache);
     // A ground that changes is drawn anew, not taken from the cache.
     expectDrawn(frameWith(square, blue));
     expectDrawn(frameWith(square, green));
@@ -125,8 +134,11 @@ TEST(LayerCacheOfPictures, DrawsAnewWhereTheAtlasWritesOverWhatItKept) {
         return *atlas.find({&keys[static_cast<size_t>(first)]});
     };
     const Region blueRegion = screen(0, blue);
-    for (int frame = 0; frame < 3; ++frame)
-        renderer.capture(withPicture(blueRegion, {{2.0f * frame, 2}, {2.0f * frame + 4, 6}}), picture);
+    for (int frame = 0; frame < framesToCache + 3; ++frame) {
+        const float x = 2.0f * static_cast<float>(frame % 3);
+        renderer.capture(withPicture(blueRegion, {{x, 2}, {x + 4, 6}}), picture);
+    }
+    ASSERT_GT(renderer.framesFromCache(), 0);
     // A second screen spills over the first page, so the one after it starts over there.
     screen(8, grey);
     const Region greenRegion = screen(0, green);

@@ -12,6 +12,9 @@ constexpr const char* phoneRenderer = "opengles2";
 /// much more than the cached start before the cache is drawn again.
 constexpr float layersWorthCaching = 1.5f;
 constexpr float layersWorthRedrawing = 0.5f;
+/// A start is cached once this many frames in a row have shared one worth it: a screen that only passes through, as
+/// Home does as it opens, is spared the cache and the memory it takes.
+constexpr int framesBeforeCaching = 30;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -174,12 +177,11 @@ Cut Renderer::drawCachedStart(const DrawList& list) {
     // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
     // more layer once, and then saves all but one of its layers every frame.
     const Cut shared = sharedStart(previous, list);
-    if (shared > kept) {
-        const float start = filledBefore(list, shared);
-        if (start >= layersWorthCaching * layer && start - filledBefore(list, kept) >= layersWorthRedrawing * layer &&
-            refreshCache(list, shared, size))
-            kept = shared;
-    }
+    const float start = filledBefore(list, shared);
+    stillStarts = start >= layersWorthCaching * layer ? stillStarts + 1 : 0;
+    if (shared > kept && stillStarts >= framesBeforeCaching &&
+        start - filledBefore(list, kept) >= layersWorthRedrawing * layer && refreshCache(list, shared, size))
+        kept = shared;
     if (kept.atStart())
         return kept;
     SDL_RenderSetClipRect(device.get(), nullptr);
@@ -259,11 +261,13 @@ Bitmap Renderer::captureWhole(const DrawList& list, Vec2 pixels) {
     updateTextures();
     Cache kept = std::exchange(cache, {});
     DrawList last = std::exchange(previous, {});
-    const int fromCache = framesFromCache_;
+    const int fromCache = std::exchange(framesFromCache_, 0);
+    const int still = std::exchange(stillStarts, 0);
     Bitmap bitmap = capture(list, pixels);
     cache = std::move(kept);
     previous = std::move(last);
     framesFromCache_ = fromCache;
+    stillStarts = still;
     return bitmap;
 }
 

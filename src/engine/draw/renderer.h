@@ -67,6 +67,8 @@ private:
     std::map<TextureId, sdl::Texture> textures;
     Cache cache;
     DrawList previous;
+    /// Frames in a row whose start, worth caching, the frame before drew alike.
+    int stillStarts = 0;
     int framesFromCache_ = 0;
 };
 
