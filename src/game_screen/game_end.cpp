@@ -28,10 +28,13 @@ void endCurrentGame(int playTime, bool isGameReset) {
     // The board is still there, and a save, such as the one on leaving for an ad, would bring the game back.
     if (GameCore* core = GameCore::tryInstance())
         core->gameCanSave = false;
-    if (GameUIManager* hud = GameUIManager::tryInstance())
-        app().savePlayTime(hud->takePlayTimeCounter());
-    app().deleteSavedGame();
-    app().GameOver(playTime, isGameReset);
+    // The game's end is stored whole, its play time, the deleted board and the milestones made anew, or not at all.
+    app().tryStore([&] {
+        if (GameUIManager* hud = GameUIManager::tryInstance())
+            app().savePlayTime(hud->takePlayTimeCounter());
+        app().deleteSavedGame();
+        app().GameOver(playTime, isGameReset);
+    });
 }
 
 } // namespace zentiq

@@ -74,10 +74,13 @@ void GameUIManager::offerDoubleUp(const MilestoneDef& milestoneObj, int exp, boo
     savePlayerProgress(false);
     globals().blockInterstitialAds = true;
     const auto onPop = [this, milestoneObj, isMaxDU](bool doubled) {
-        if (isMaxDU)
-            onMiniMilestonePop(milestoneObj, doubled);
-        else
-            onSecondLastExpDuPop(milestoneObj, doubled);
+        // The price, the milestone rows and the doubled block are stored together.
+        app().tryStore([&] {
+            if (isMaxDU)
+                onMiniMilestonePop(milestoneObj, doubled);
+            else
+                onSecondLastExpDuPop(milestoneObj, doubled);
+        });
     };
     pushScreen(ScreenType::DoubleUpScreen, DoubleUpScreenData{exp, isMaxDU, milestoneObj, {this, onPop}});
 }
@@ -95,6 +98,9 @@ void GameUIManager::onSecondLastExpDuPop(const MilestoneDef& milestoneObj, bool 
 void GameUIManager::endDoubleUpOffer(bool doubled) {
     globals().blockInterstitialAds = false;
     gameCore().onMilestoneDialogPop(doubled);
+    // The block takes its new value at once, while its face turns over.
+    if (doubled)
+        savePlayerProgress(false);
     updateUserCoins();
 }
 

@@ -8,9 +8,12 @@
 #include "drive/board_probe.h"
 #include "game_screen/powerups/power_up_destroy.h"
 #include "platform/lifecycle.h"
+#include "support/crash_at_commit.h"
 #include "support/power_up_fixture.h"
 
 #include <algorithm>
+#include <deque>
+#include <filesystem>
 #include <set>
 
 namespace zentiq {
@@ -37,6 +40,15 @@ protected:
         tap(button);
         wait(0.5);
         ASSERT_TRUE(gameCore().isPowerUpActive());
+    }
+
+    /// After a relaunch, which goes Home.
+    void backToGame() {
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+        globals().is2XPUActive = true;
+        GameUIManager::instance().initialization();
     }
 
     void finish() {
@@ -172,11 +184,7 @@ TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogethe
             EXPECT_EQ(SavedGame::fromJson(stored.savedGame).blocksList, before);
             EXPECT_EQ(stored.stars, purse);
 
-            waitUntil([] { return stage().sceneName() == SceneNames::home; });
-            stage().loadScene(SceneNames::game);
-            wait(2);
-            globals().is2XPUActive = true;
-            GameUIManager::instance().initialization();
+            backToGame();
         }
     }
 }
@@ -204,11 +212,56 @@ TEST_F(PowerUps, ACrashAfterTheOverlayClosesKeepsTheEffectWithItsCharge) {
         EXPECT_EQ(std::count(saved.begin(), saved.end(), 0), std::count(after.begin(), after.end(), 0));
         EXPECT_EQ(std::multiset<int>(saved.begin(), saved.end()), std::multiset<int>(after.begin(), after.end()));
 
-        waitUntil([] { return stage().sceneName() == SceneNames::home; });
-        stage().loadScene(SceneNames::game);
-        wait(2);
-        globals().is2XPUActive = true;
-        GameUIManager::instance().initialization();
+        backToGame();
+    }
+}
+
+/// The diamonds and the board, as stored.
+std::pair<int, Board> storedGame() {
+    const auto stored = database().GetUserProfile().value();
+    return {stored.stars, SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{})};
+}
+
+TEST_F(PowerUps, ACrashAtAnyCommitOfTheClosingKeepsTheEffectAndItsChargeTogether) {
+    struct Use {
+        const char* button;
+        std::vector<Cell> taps;
+        Board stored;
+    };
+    const Use uses[] = {
+        // The hole is closed when the game is loaded.
+        {hammer, {{1, 1}}, {1, 2, 3, 4, 5, 6, 0, 8, 1, 2, 3, 4, 5, 6, 7}},
+        {swap, {{0, 0}, {2, 4}}, {7, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 1}},
+        {block2x, {{2, 4}}, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 8}},
+    };
+    const std::pair before{purse, padded(threeRows)};
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.button);
+        open(use.button);
+        for (const Cell cell : use.taps)
+            tapCell(cell);
+
+        // Each child closes the overlay from here and is killed at one more of its commits than the one before.
+        std::deque<TempFolder> leftBehind;
+        for (ChildEnd end = ChildEnd::KilledAtCommit; end == ChildEnd::KilledAtCommit;) {
+            end = playUntilCommit(static_cast<int>(leftBehind.size()) + 1,
+                                  [this] { waitUntil([] { return !gameCore().isPowerUpActive(); }); });
+            std::filesystem::copy(folder.path(), leftBehind.emplace_back().path(),
+                                  std::filesystem::copy_options::recursive);
+        }
+
+        const std::pair after{purse - price, padded(use.stored)};
+        for (size_t crash = 0; crash < leftBehind.size(); ++crash) {
+            crashAndRestart([&] {
+                std::filesystem::remove_all(folder.path());
+                std::filesystem::copy(leftBehind[crash].path(), folder.path(), std::filesystem::copy_options::recursive);
+            });
+            if (crash + 1 == leftBehind.size())
+                EXPECT_EQ(storedGame(), after) << "once closed";
+            else
+                EXPECT_THAT(storedGame(), testing::AnyOf(before, after)) << "crashed at the closing's commit " << crash + 1;
+        }
+        backToGame();
     }
 }
 
