@@ -4,10 +4,12 @@
 #include "app/scene_names.h"
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
+#include "app/storage/database_manager.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui_globals.h"
 #include "core/game_core.h"
 #include "core/saved_game.h"
+#include "drive/board_probe.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -321,6 +323,59 @@ TEST_F(StartBlock, TooFewDiamondsLeadToTheShopAndAVideoMakesUpForThem) {
     tap("onBtnPlay");
     EXPECT_THAT(chosen, ElementsAre(11));
     EXPECT_EQ(profile().stars, 50);
+}
+
+/// The diamonds, the board and the milestone rows of these exponents, as stored.
+struct Stored {
+    int stars;
+    std::vector<int> board;
+    std::vector<std::pair<int, int>> offers;
+};
+
+Stored stored(std::initializer_list<int> milestones) {
+    const auto player = database().GetUserProfile().value();
+    Stored found{player.stars, {}, {}};
+    if (!player.savedGame.empty())
+        found.board = SavedGame::fromJson(player.savedGame).blocksList.value_or(found.board);
+    for (const int exp : milestones)
+        found.offers.emplace_back(exp, database().GetMileStoneDefById(exp)->offers);
+    return found;
+}
+
+TEST_F(GameFlow, AHeadStartIsStoredWithTheBoardDealtAroundItsBlock) {
+    app().deleteSavedGame();
+    profile().maxScore = AbbreviationUtility::ScoreBigIntToString(5000);
+    profile().stars = 300;
+    stage().loadScene(SceneNames::game);
+    waitUntil([] { return isOpen(ScreenType::BlockSelectionScreen); });
+    tap("onBlockClick#1");
+    tap("onBtnPlay");
+    crashAndRestart();
+
+    const Stored bought = stored({10});
+    EXPECT_EQ(bought.stars, 200);
+    EXPECT_THAT(bought.board, Contains(10));
+    EXPECT_THAT(bought.offers, ElementsAre(std::pair{10, 1}));
+}
+
+TEST_F(GameFlow, ADoubleUpIsStoredWithTheDoubledBlock) {
+    // Congratulated already, so that making it again as the highest block offers the double-up.
+    auto milestone = database().GetMileStoneDefById(10).value();
+    milestone.offers = 1;
+    database().SaveMileStone(milestone);
+    profile().stars = 300;
+    setBoard({9, 9, 1, 2, 3, 4, 5, 6, 7, 8});
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    waitUntil([] { return isOpen(ScreenType::DoubleUpScreen); });
+    tap("onBtnDouble");
+    crashAndRestart();
+
+    const Stored bought = stored({10, 11});
+    EXPECT_EQ(bought.stars, 300 - milestone.duCost);
+    EXPECT_THAT(bought.board, Contains(11));
+    EXPECT_THAT(bought.offers, ElementsAre(std::pair{10, 2}, std::pair{11, 1}));
 }
 
 } // namespace
