@@ -16,6 +16,7 @@
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
+#include "support/crash_at_commit.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -340,6 +341,64 @@ Stored stored(std::initializer_list<int> milestones) {
     for (const int exp : milestones)
         found.offers.emplace_back(exp, database().GetMileStoneDefById(exp)->offers);
     return found;
+}
+
+/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time
+/// and the continues.
+using GameEnd = std::tuple<bool, int, int, int>;
+
+GameEnd storedEnd() {
+    return {!database().GetUserProfile()->savedGame.empty(), database().GetMileStoneDefById(9)->offers,
+            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1)};
+}
+
+TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"game over",
+         [this] {
+             blockSavedBoard();
+             stage().loadScene(SceneNames::game);
+             waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+             wait(1);
+             back();
+         }},
+        {"reset in the settings",
+         [this] {
+             tap("onBtnSettingsClick");
+             wait(1);
+             tapShowing("Reset Game");
+         }},
+    };
+    const GameEnd after{false, 0, 0, 1};
+    for (const auto& [end, ask] : ends) {
+        SCOPED_TRACE(end);
+        auto milestone = database().GetMileStoneDefById(9).value();
+        milestone.offers = milestone.availed = 1;
+        database().SaveMileStone(milestone);
+        // No continue is offered.
+        prefs().setInt(UIGlobals::noOfLivesKey, UIGlobals::maxLife);
+        app().clearePlayTime();
+        app().savePlayTime(50);
+        ask();
+        const GameEnd before = storedEnd();
+        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife));
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
+            tap("onBtn1Click");
+            wait(1);
+        });
+        for (size_t crash = 0; crash < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            if (crash + 1 == leftBehind.size())
+                EXPECT_EQ(storedEnd(), after) << "once answered";
+            else
+                EXPECT_THAT(storedEnd(), testing::AnyOf(before, after)) << "crashed at commit " << crash + 1;
+        }
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+        gameCore().saveGame(false);
+    }
 }
 
 TEST_F(GameFlow, AHeadStartIsStoredWithTheBoardDealtAroundItsBlock) {

@@ -8,6 +8,7 @@
 #include "core/saved_game.h"
 #include "drive/board_probe.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/label.h"
 
 namespace zentiq {
 namespace {
@@ -43,6 +44,22 @@ void PlayTest::tap(std::string_view button) {
     SCOPED_TRACE(button);
     waitUntil(isAtRest, tapPatience);
     driver().tap(button);
+}
+
+void PlayTest::tapShowing(std::string_view caption) {
+    std::string found;
+    const auto findButton = [&] {
+        for (const auto& [name, button] : inspect::buttons())
+            button->visit([&](Node& node) {
+                if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == caption)
+                    found = name;
+            });
+        return !found.empty();
+    };
+    SCOPED_TRACE(caption);
+    waitUntil(findButton, tapPatience);
+    if (!found.empty())
+        tap(found);
 }
 
 void PlayTest::waitUntil(const std::function<bool()>& done, double limit) {

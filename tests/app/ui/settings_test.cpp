@@ -38,21 +38,8 @@ protected:
         wait(1);
     }
 
-    void tapRow(std::string_view caption) {
-        for (const auto& [name, button] : inspect::buttons()) {
-            bool found = false;
-            button->visit([&](Node& node) {
-                const auto* label = dynamic_cast<const Label*>(&node);
-                found = found || (label && label->text() == caption);
-            });
-            if (found)
-                return tap(name);
-        }
-        ADD_FAILURE() << "No row reads " << caption;
-    }
-
     void confirm(std::string_view caption) {
-        tapRow(caption);
+        tapShowing(caption);
         tap("onBtn1Click");
     }
 
@@ -64,7 +51,7 @@ TEST_F(SettingsTest, SwitchesAreStoredAtOnce) {
     openSettings();
     const GameSettings before = globals().gameSettings;
     for (const auto* caption : {"Music", "Sounds", "Vibration"})
-        tapRow(caption);
+        tapShowing(caption);
     EXPECT_EQ(standIn<platform::StandinAdMediation>().flags.muted, before.sounds);
 
     crashAndRestart();
@@ -88,12 +75,12 @@ TEST_F(SettingsTest, RowsLeadOutOfTheGame) {
         {"Twitter", {Constants::app_twitter(), Constants::url_twitter()}},
     };
     for (const auto& [caption, links] : cases) {
-        tapRow(caption);
+        tapShowing(caption);
         wait(1.5);
         EXPECT_EQ(takeOpenedLinks(), links) << caption;
     }
 
-    tapRow("Instagram");
+    tapShowing("Instagram");
     wait(0.5);
     platform::Lifecycle::instance().setInBackground(true);
     wait(1);
@@ -241,14 +228,14 @@ TEST_F(SettingsTest, OnceTheDataIsRemovedNothingGoesOutAndOnlyTheBlockShows) {
 TEST_F(SettingsTest, HelpFollowsTheRemoteSwitches) {
     startAtHome();
     openSettings();
-    tapRow("Power-ups");
+    tapShowing("Power-ups");
     wait(1);
     EXPECT_TRUE(shows("Hammer") && shows("Swap"));
     EXPECT_FALSE(shows("Bomb") || shows("Shuffle"));
     back();
 
     globals().isNewBlockTextAbbreviation = false;
-    tapRow("How to Play");
+    tapShowing("How to Play");
     wait(1);
     int matched = 0;
     stage().scene()->visit([&](Node& node) {

@@ -12,8 +12,6 @@
 #include "support/power_up_fixture.h"
 
 #include <algorithm>
-#include <deque>
-#include <filesystem>
 #include <set>
 
 namespace zentiq {
@@ -241,25 +239,17 @@ TEST_F(PowerUps, ACrashAtAnyCommitOfTheClosingKeepsTheEffectAndItsChargeTogether
         for (const Cell cell : use.taps)
             tapCell(cell);
 
-        // Each child closes the overlay from here and is killed at one more of its commits than the one before.
-        std::deque<TempFolder> leftBehind;
-        for (ChildEnd end = ChildEnd::KilledAtCommit; end == ChildEnd::KilledAtCommit;) {
-            end = playUntilCommit(static_cast<int>(leftBehind.size()) + 1,
-                                  [this] { waitUntil([] { return !gameCore().isPowerUpActive(); }); });
-            std::filesystem::copy(folder.path(), leftBehind.emplace_back().path(),
-                                  std::filesystem::copy_options::recursive);
-        }
+        const auto leftBehind =
+            foldersLeftByCrashes(folder.path(), [this] { waitUntil([] { return !gameCore().isPowerUpActive(); }); });
 
         const std::pair after{purse - price, padded(use.stored)};
         for (size_t crash = 0; crash < leftBehind.size(); ++crash) {
-            crashAndRestart([&] {
-                std::filesystem::remove_all(folder.path());
-                std::filesystem::copy(leftBehind[crash].path(), folder.path(), std::filesystem::copy_options::recursive);
-            });
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
             if (crash + 1 == leftBehind.size())
                 EXPECT_EQ(storedGame(), after) << "once closed";
             else
-                EXPECT_THAT(storedGame(), testing::AnyOf(before, after)) << "crashed at the closing's commit " << crash + 1;
+                EXPECT_THAT(storedGame(), testing::AnyOf(before, after))
+                    << "crashed at the closing's commit " << crash + 1;
         }
         backToGame();
     }
