@@ -515,6 +515,49 @@ INSTANTIATE_TEST_SUITE_P(
                     SaveFault{"ReadOnlyOlderFile", "the game is not allowed to write its save file", true, true}),
     [](const auto& info) { return info.param.name; });
 
+/// A tap that saves and then opens a screen.
+struct SavingTap {
+    const char* scene;
+    const char* button;
+    const char* screen;
+    std::function<void()> prepare = [] {};
+
+    friend void PrintTo(const SavingTap& tap, std::ostream* out) { *out << tap.scene << " " << tap.button; }
+};
+
+class SavingTapTest : public PlayTest, public testing::WithParamInterface<SavingTap> {};
+
+TEST_P(SavingTapTest, AFailedSaveIsToldOverTheScreenThatTheSameTapOpens) {
+    startInGame();
+    if (GetParam().scene != stage().sceneName()) {
+        stage().loadScene(GetParam().scene);
+        wait(2);
+    }
+    GetParam().prepare();
+    waitUntil([] { return canTap(GetParam().button); });
+    wait(1);
+    {
+        const FullDisk fullDisk;
+        driver().tap(GetParam().button);
+    }
+    wait(0.1);
+    EXPECT_THAT(screens(), testing::ElementsAre(GetParam().screen, "InfoDialogSmall"));
+    EXPECT_TRUE(shows("the device's storage is full")) << testing::PrintToString(inspect::texts());
+}
+
+// A player with a name of their own, whom the leaderboard does not ask for one.
+void named() {
+    profile().firstName = "Ada";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, SavingTapTest,
+                         testing::Values(SavingTap{SceneNames::home, "onBtnProfileClick", "Profile"},
+                                         SavingTap{SceneNames::home, "onBtnLeaderboardIconClick", "LeaderBoard", named},
+                                         SavingTap{SceneNames::game, "onBtnLeaderboardClick", "LeaderBoard", named},
+                                         SavingTap{SceneNames::game, "onBtnPowerUpDestroy", "ShopManager",
+                                                   [] { profile().stars = 0; }}),
+                         [](const auto& info) { return std::string(info.param.scene) + info.param.button; });
+
 /// A write that play goes on without, made as the player's path makes it, on what `prepare` stored.
 struct PlayerWrite {
     const char* name;
