@@ -16,8 +16,6 @@
 #include "platform/standin/standin_geolocation.h"
 #include "support/play_test.h"
 
-#include <filesystem>
-
 namespace zentiq {
 namespace {
 
@@ -265,10 +263,8 @@ TEST_F(DataRemovalTest, TheBlockOutlivesLostPreferences) {
     askForRemoval();
     waitUntil([] { return isBlocked() && !isPending(); });
     takeSent();
+    // Where an older version kept the marks: gone, or a damaged file in its place.
     const auto preferences = folder / platform::preferencesFile;
-    if (std::filesystem::exists(preferences))
-        GTEST_SKIP() << "The marks of a removal outlive the preferences only where both are kept in the database";
-
     for (const auto fault : {FileFault::Remove, FileFault::Garble}) {
         restart([&] { injectFault(preferences, fault, 1); }, [this] { listen(); });
         wait(10);

@@ -78,8 +78,11 @@ void AppManager::removeMyData(CallBackDelegate callback) {
     // Told first, since from the next line on nothing but the removal may leave the game.
     logAnalyticsEvents("Remove Me", true);
     // Stored before it is sent: once the backend may have acted on it, only its confirmation ends it.
-    if (!tryStore([] { prefs().setString(PrefKeys::RemovalRequested, profile().userId); }))
+    if (!tryStore([] { prefs().setString(PrefKeys::RemovalRequested, profile().userId); })) {
+        // Nothing goes out, so nothing of it may stay behind to block the game.
+        prefs().remove(PrefKeys::RemovalRequested);
         return callback(Constants::Failure, {});
+    }
     sendRemoval(std::move(callback));
 }
 
