@@ -366,7 +366,7 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
          [this] {
              tap("onBtnSettingsClick");
              wait(1);
-             tapShowing("Reset Game");
+             tapLabelled("Reset Game");
          }},
     };
     const GameEnd after{false, 0, 0, 1};

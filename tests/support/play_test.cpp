@@ -46,20 +46,17 @@ void PlayTest::tap(std::string_view button) {
     driver().tap(button);
 }
 
-void PlayTest::tapShowing(std::string_view caption) {
-    std::string found;
-    const auto findButton = [&] {
-        for (const auto& [name, button] : inspect::buttons())
-            button->visit([&](Node& node) {
-                if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == caption)
-                    found = name;
-            });
-        return !found.empty();
-    };
-    SCOPED_TRACE(caption);
-    waitUntil(findButton, tapPatience);
-    if (!found.empty())
-        tap(found);
+void PlayTest::tapLabelled(std::string_view caption) {
+    for (const auto& [name, button] : inspect::buttons()) {
+        bool found = false;
+        button->visit([&](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            found = found || (label && label->text() == caption);
+        });
+        if (found)
+            return tap(name);
+    }
+    ADD_FAILURE() << "No button reads " << caption;
 }
 
 void PlayTest::waitUntil(const std::function<bool()>& done, double limit) {

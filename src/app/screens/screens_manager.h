@@ -8,6 +8,7 @@
 
 namespace zentiq {
 
+class BlockingScreen;
 class IScreen;
 struct PrefabClass;
 
@@ -29,7 +30,8 @@ public:
     /// Null unless it is open.
     IScreen* find(ScreenType screen) const;
 
-    /// Blocks the game for good, after the player's data has been removed.
+    /// Blocks the game for good, once the player's data is asked to be removed. Called again, it brings the block's
+    /// word on the removal up to date.
     void showGameBlockScreen();
     bool isBlocked() const { return blockingObj != nullptr; }
 
@@ -56,10 +58,13 @@ private:
     void updateScreensPosition();
     void placeScreens();
     void onBannerLoaded();
+    /// One without a transition is kept aside for a moment after it is pushed, unless it brings itself on.
+    static bool hasAppeared(const Layer& layer);
+    void passBackToSeenScreen();
 
     std::map<ScreenType, Layer> layers;
     std::vector<ScreenType> stack;
-    Node* blockingObj = nullptr;
+    BlockingScreen* blockingObj = nullptr;
 };
 
 } // namespace zentiq
