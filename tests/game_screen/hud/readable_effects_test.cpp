@@ -143,6 +143,28 @@ TEST_P(ReadableEffects, ThePulseAndTheComboKeepClearOfButtonsPricesAndTheRim) {
     }
 }
 
+TEST_P(ReadableEffects, TheBoardFullPulseSwellsToItsFullPunchClearOfItsNeighbours) {
+    for (const bool crowded : {false, true}) {
+        SCOPED_TRACE(crowded ? "with a third power-up, which narrows every button" : "with the usual power-ups");
+        globals().is2XPUActive = crowded;
+        reloadScene();
+        closeScreens();
+        ASSERT_EQ(view().dock->button(PowerUpTypes::BLOCK_2X).active(), crowded);
+        const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
+        hud().updateAlertOutline(true);
+        float largest = 0;
+        std::vector<std::string> found;
+        for (double shown = 0; shown < 1.6; shown += frames(1)) {
+            wait(frames(1));
+            largest = std::max(largest, hammer.scale().x);
+            for (const std::string& problem : inspect::layoutProblems())
+                found.push_back(fmt::format("{:.2f} s: {}", shown, problem));
+        }
+        EXPECT_NEAR(largest, 1.3f, 0.01f);
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ReadableEffects,
                          testing::Values(platform::DisplaySize{1080, 1920}, platform::DisplaySize{1080, 2400},
                                          platform::DisplaySize{1536, 2048}),
