@@ -1,7 +1,6 @@
 #include "app/scene_names.h"
 #include "core/saved_game.h"
 #include "drive/board_probe.h"
-#include "game_screen/blocks/block_face.h"
 #include "game_screen/hud/hud_test.h"
 
 namespace zentiq {
@@ -37,17 +36,10 @@ protected:
         for (double shown = 0; shown < seconds; shown += frameStep) {
             wait(frameStep);
             for (const auto& [above, below] : inspect::overlaps())
-                if (!isBlockFigure(*above) && !isBlockFigure(*below))
+                if (!inspect::isBlockFigure(*above) && !inspect::isBlockFigure(*below))
                     found.push_back(fmt::format("{:.2f} s: \"{}\" over \"{}\"", shown, above->text(), below->text()));
         }
         return found;
-    }
-
-    static bool isBlockFigure(const Node& label) {
-        for (const Node* each = &label; each; each = each->parent())
-            if (dynamic_cast<const BlockFace*>(each))
-                return true;
-        return false;
     }
 };
 
