@@ -1,6 +1,9 @@
 #include "game_screen/hud/pieces/power_up_dock.h"
 
 #include "app/ui/kit/pieces.h"
+#include "engine/scene/stage.h"
+
+#include <cmath>
 
 namespace zentiq {
 namespace {
@@ -10,7 +13,11 @@ constexpr Vec2 roomyButton{276, 122};
 constexpr float narrowestRoomyButton = 250;
 constexpr float roomyPicture = 90;
 constexpr float compactPicture = 78;
+/// Large enough to stay readable while the board-full pulse squeezes the button, which it does to 0.89 of its size.
+constexpr float compactFigure = 36;
 constexpr float sideMargin = 4;
+/// Beyond a swollen button's edge, so that rounding never lets it touch what is beside it.
+constexpr float swellClearance = 4;
 
 constexpr double powerUpFade = 0.4;
 constexpr double videoFade = 0.5;
@@ -36,7 +43,7 @@ public:
 
     void fitInto(float width) {
         const bool compact = width < narrowestRoomyButton;
-        const float figureSize = compact ? style::caption.size : style::value.size;
+        const float figureSize = compact ? compactFigure : style::value.size;
         const float pictureSide = compact ? compactPicture : roomyPicture;
         setSize({width, roomyButton.y});
         content().editLayout().flow = compact ? Flow::Column : Flow::Row;
@@ -95,11 +102,33 @@ void PowerUpDock::shareOutWidth() {
     const auto shown = std::ranges::count_if(buttons, [](const auto& entry) { return entry.second->active(); });
     const float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
     const float room = size().x - 2 * sideMargin - gap * static_cast<float>(shown);
-    const float width = std::min(room / static_cast<float>(shown + 1), roomyButton.x);
+    const auto count = static_cast<float>(shown + 1);
+    const SwellRoom swell = swellRoom(gap);
+    float width = std::min(room / count, roomyButton.x);
+    if (swell.margin(width) > 0)
+        width = std::min(width, (room - 2 * swell.fixed) / (count + 2 * swell.share));
     editLayout().gap = gap;
-    for (const auto& [type, powerUpButton] : buttons)
+    for (const auto& [type, powerUpButton] : buttons) {
         powerUpButton->fitInto(width);
+        powerUpButton->editLayout().margin = Insets::xy(type == swelling ? swell.margin(width) : 0, 0);
+    }
     videoAdBtn->fitInto(width);
+}
+
+PowerUpDock::SwellRoom PowerUpDock::swellRoom(float gap) const {
+    const auto found = buttons.find(swelling);
+    if (found == buttons.end() || !found->second->active())
+        return {};
+    // The first button's other side is the edge of the screen, beyond the dock's own side.
+    const float edge = (stage().canvasSize().x - size().x) / 2 + sideMargin;
+    return {.share = (swellScale - 1) / 2, .fixed = swellClearance - std::min(gap, edge)};
+}
+
+void PowerUpDock::keepRoomToSwell(int type, float scale) {
+    swelling = type;
+    swellScale = scale;
+    // The widths follow when a button is revealed, once the dock has been laid out.
+    setHeight(std::max(dockHeight, std::ceil(roomyButton.y * scale + 2 * swellClearance)));
 }
 
 } // namespace zentiq

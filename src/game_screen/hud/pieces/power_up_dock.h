@@ -37,11 +37,27 @@ public:
     void offerVideo(bool available);
     void setVideoReward(std::string_view text);
 
+    /// Keeps room around that button for it to swell about its middle to `scale` without covering its neighbours,
+    /// the bars above and below or the edge of the screen. Call it before any button is revealed.
+    void keepRoomToSwell(int type, float scale);
+
 private:
+    /// What the swelling button needs on either side beyond the gap that it has anyway: a share of its width, and a
+    /// fixed part that may be negative.
+    struct SwellRoom {
+        float share = 0;
+        float fixed = 0;
+
+        float margin(float width) const { return std::max(0.0f, share * width + fixed); }
+    };
+
     void shareOutWidth();
+    SwellRoom swellRoom(float gap) const;
 
     std::map<int, DockButton*> buttons;
     DockButton* videoAdBtn = nullptr;
+    int swelling = 0;
+    float swellScale = 1;
 };
 
 } // namespace zentiq
