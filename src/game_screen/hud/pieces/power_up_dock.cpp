@@ -100,28 +100,33 @@ void PowerUpDock::setVideoReward(std::string_view text) {
 // The video button always counts, so that the others keep their size when it comes and goes.
 void PowerUpDock::shareOutWidth() {
     const auto shown = std::ranges::count_if(buttons, [](const auto& entry) { return entry.second->active(); });
-    const float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
-    const float room = size().x - 2 * sideMargin - gap * static_cast<float>(shown);
-    const auto count = static_cast<float>(shown + 1);
-    const SwellRoom swell = swellRoom(gap);
-    float width = std::min(room / count, roomyButton.x);
-    if (swell.margin(width) > 0)
-        width = std::min(width, (room - 2 * swell.fixed) / (count + 2 * swell.share));
+    const auto gaps = static_cast<float>(shown);
+    const auto count = gaps + 1;
+    const float room = size().x - 2 * sideMargin;
+    float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
+    float width = std::min((room - gap * gaps) / count, roomyButton.x);
+    float outerMargin = 0;
+    if (const SwellRoom swell = swellRoom(); swell.share * width + swellClearance > gap) {
+        // Every gap widens alike, so that the row stays even while one of them keeps room for a button to swell.
+        width = std::min(width, (room - swellClearance * gaps) / (count + swell.share * gaps));
+        gap = swell.share * width + swellClearance;
+        outerMargin = std::max(0.0f, gap - swell.edge);
+        width = std::min(width, (room - gap * gaps - outerMargin) / count);
+    }
     editLayout().gap = gap;
     for (const auto& [type, powerUpButton] : buttons) {
         powerUpButton->fitInto(width);
-        powerUpButton->editLayout().margin = Insets::xy(type == swelling ? swell.margin(width) : 0, 0);
+        powerUpButton->editLayout().margin = {.left = type == swelling ? outerMargin : 0};
     }
     videoAdBtn->fitInto(width);
 }
 
-PowerUpDock::SwellRoom PowerUpDock::swellRoom(float gap) const {
+PowerUpDock::SwellRoom PowerUpDock::swellRoom() const {
     const auto found = buttons.find(swelling);
     if (found == buttons.end() || !found->second->active())
         return {};
     // The first button's other side is the edge of the screen, beyond the dock's own side.
-    const float edge = (stage().canvasSize().x - size().x) / 2 + sideMargin;
-    return {.share = (swellScale - 1) / 2, .fixed = swellClearance - std::min(gap, edge)};
+    return {.share = (swellScale - 1) / 2, .edge = (stage().canvasSize().x - size().x) / 2 + sideMargin};
 }
 
 void PowerUpDock::keepRoomToSwell(int type, float scale) {

@@ -42,17 +42,15 @@ public:
     void keepRoomToSwell(int type, float scale);
 
 private:
-    /// What the swelling button needs on either side beyond the gap that it has anyway: a share of its width, and a
-    /// fixed part that may be negative.
+    /// What the swelling button needs on either side: a share of its width, and the room that the edge of the screen
+    /// already gives its outer side.
     struct SwellRoom {
         float share = 0;
-        float fixed = 0;
-
-        float margin(float width) const { return std::max(0.0f, share * width + fixed); }
+        float edge = 0;
     };
 
     void shareOutWidth();
-    SwellRoom swellRoom(float gap) const;
+    SwellRoom swellRoom() const;
 
     std::map<int, DockButton*> buttons;
     DockButton* videoAdBtn = nullptr;
