@@ -1,6 +1,7 @@
 #include "crash/crash_sweep.h"
 
 #include "crash/driven_process.h"
+#include "platform/file_io.h"
 #include "support/temp_folder.h"
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <regex>
 #include <set>
 
 namespace zentiq {
@@ -30,6 +32,7 @@ struct Workspace {
     std::string after = root / "after";
     std::string writes = root / "writes";
     std::string driverLog = root / "driver.log";
+    std::string settings = root / "settings.json";
 
     /// An empty data folder, and no count of writes.
     void startAfresh() const {
@@ -55,9 +58,19 @@ std::vector<std::string> countedWrites(const std::string& log) {
     return calls;
 }
 
+/// The action's settings in a file, or nothing when it has none.
+std::string settingsOf(const CrashAction& action, const Workspace& space) {
+    if (action.settings.empty())
+        return {};
+    if (!fs::exists(space.settings) && !platform::replaceFile(space.settings, action.settings))
+        throw std::runtime_error("cannot write " + space.settings);
+    return space.settings;
+}
+
 DrivenProcess::Options killingAt(const CrashAction& action, const Workspace& space, long write) {
     return {.dataDir = space.run,
             .now = action.now,
+            .settingsFile = settingsOf(action, space),
             .environment = {"LD_PRELOAD=" + programFolder() + "/kill-at-write.so", "KILL_AT_WRITE_DIR=" + space.run,
                             "KILL_AT_WRITE_LOG=" + space.writes, fmt::format("KILL_AT_WRITE_N={}", write),
                             fmt::format("KILL_AT_WRITE_IGNORE={}", serverFiles)},
@@ -73,14 +86,23 @@ void run(DrivenProcess& driver, const Script& script, const Workspace& space) {
     }
 }
 
-/// What of a reply the player sees.
+/// What of a reply the player sees. Of the texts only the quests' progress, "3/4": the rest holds clocks, and the
+/// figures that matter are in the reply's own fields. Not the player's id: a guest made afresh gets another at each
+/// launch, and the player knows a game by its diamonds, scores and board.
 Json seen(Json reply) {
-    reply.erase("texts");
+    reply.erase("userId");
+    static const std::regex progress(R"(\d+/\d+)");
+    Json kept = Json::array();
+    for (const Json& text : reply["texts"].items())
+        if (std::regex_match(text.asString(), progress))
+            kept.push(text);
+    if (reply.has("texts"))
+        reply.set("texts", kept);
     return reply;
 }
 
-View look(const CrashAction& action, const std::string& folder) {
-    DrivenProcess driver({.dataDir = folder, .now = action.now});
+View look(const CrashAction& action, const std::string& folder, const Workspace& space) {
+    DrivenProcess driver({.dataDir = folder, .now = action.now, .settingsFile = settingsOf(action, space)});
     View view;
     for (const std::string& command : action.look) {
         const std::optional<Json> reply = driver.send(command);
@@ -97,7 +119,7 @@ View look(const CrashAction& action, const std::string& folder) {
 View lookAtCopy(const CrashAction& action, const std::string& folder, const Workspace& space) {
     const std::string copy = space.root / "look";
     copyFolder(folder, copy);
-    return look(action, copy);
+    return look(action, copy, space);
 }
 
 /// Counts the writes and keeps the folder as it is before the action and after it.
@@ -134,6 +156,13 @@ std::string shown(const Json& value) {
     return text.size() > longest ? text.substr(0, longest) + "..." : text;
 }
 
+/// Where the player is in a reply: the top screen, the scene, or else the command that it answers.
+std::string placeOf(const Json& reply, const std::string& command) {
+    if (!reply["screens"].items().empty())
+        return reply["screens"].items().back().asString();
+    return reply.has("scene") ? reply["scene"].asString() : "`" + command + "`";
+}
+
 } // namespace
 
 void PrintTo(const CrashAction& action, std::ostream* out) {
@@ -143,28 +172,31 @@ void PrintTo(const CrashAction& action, std::ostream* out) {
 std::string describeMix(const Script& look, const View& view, const View& before, const View& after) {
     if (view == before || view == after)
         return {};
-    std::string mix;
     const auto field = [](const View& of, size_t index, const std::string& key) {
         return index < of.size() ? of[index][key] : Json();
     };
+    std::set<std::string> told;
+    std::string mix;
     for (size_t index = 0; index < std::max({view.size(), before.size(), after.size()}); ++index) {
         std::set<std::string> keys;
         for (const View* each : {&view, &before, &after})
             if (index < each->size())
                 for (const auto& [key, value] : (*each)[index].members())
                     keys.insert(key);
+        const std::string place = placeOf(index < view.size() ? view[index] : Json(), look.at(index));
         for (const std::string& key : keys) {
             const Json seenNow = field(view, index, key);
             const Json was = field(before, index, key);
             const Json will = field(after, index, key);
             if (was == will && seenNow == was)
                 continue;
-            const char* like = seenNow == was ? "as before" : seenNow == will ? "as after" : "neither";
-            const std::string command = index < look.size() ? look[index] : "";
-            mix += fmt::format("{}{} at look {} ({}): {} {}", mix.empty() ? "" : "; ", key, index + 1, command,
-                               shown(seenNow), like);
-            if (seenNow != was && seenNow != will)
-                mix += fmt::format(" (before {}, after {})", shown(was), shown(will));
+            std::string what = fmt::format("{} ", shown(seenNow));
+            what += seenNow == was    ? "as before"
+                    : seenNow == will ? "as after"
+                                      : fmt::format("neither (before {}, after {})", shown(was), shown(will));
+            // The same thing seen again on another screen is told once.
+            if (told.insert(key + what).second)
+                mix += fmt::format("{}{} on {}: {}", mix.empty() ? "" : "; ", key, place, what);
         }
     }
     return mix;
@@ -184,7 +216,7 @@ SweepReport sweep(const CrashAction& action) {
             report.findings.push_back({.write = write, .call = call, .mix = *fault});
             continue;
         }
-        const std::string mix = describeMix(action.look, look(action, space.run), report.before, report.after);
+        const std::string mix = describeMix(action.look, look(action, space.run, space), report.before, report.after);
         if (!mix.empty())
             report.findings.push_back({.write = write, .call = call, .mix = mix});
     }

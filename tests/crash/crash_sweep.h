@@ -19,9 +19,10 @@ struct CrashAction {
     Script setUp;
     /// The action, with a wait for it to settle.
     Script action;
-    /// After a relaunch on what a crash left, the commands whose replies show what the player sees. Of `state`,
-    /// only the player's things count: not its texts, which hold clocks.
+    /// After a relaunch on what a crash left, the commands whose replies show what the player sees.
     Script look;
+    /// Replaces keys of the packaged settings, as JSON, at every launch.
+    std::string settings;
 };
 
 /// For gtest's names of the cases.

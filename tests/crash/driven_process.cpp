@@ -70,6 +70,8 @@ DrivenProcess::DrivenProcess(const Options& options) {
                                      0644);
     std::vector<std::string> arguments{
         programFolder() + "/zentiq-drive", "--data-dir", options.dataDir, "--seed", "1", "--now", options.now};
+    if (!options.settingsFile.empty())
+        arguments.insert(arguments.end(), {"--settings", options.settingsFile});
     std::vector<std::string> environment = environmentWith(options.environment);
     const int failure = ::posix_spawn(&child, arguments[0].c_str(), &actions, nullptr, pointersTo(arguments).data(),
                                       pointersTo(environment).data());

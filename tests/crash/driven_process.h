@@ -16,6 +16,8 @@ public:
     struct Options {
         std::string dataDir;
         std::string now;
+        /// A file of settings that replace the packaged ones, or none.
+        std::string settingsFile;
         /// Added to this process's environment.
         std::vector<std::string> environment;
         /// Receives the driver's log.

@@ -98,8 +98,7 @@ void count(const char* call, const char* path) {
 }
 
 void countFile(const char* call, int descriptor) {
-    // The standard streams are never the game's files.
-    if (!config.folderLength || descriptor <= STDERR_FILENO)
+    if (!config.folderLength)
         return;
     char link[64];
     char target[PATH_MAX];
@@ -177,6 +176,11 @@ int ftruncate64(int fd, off64_t length) noexcept {
 int truncate(const char* path, off_t length) noexcept {
     count("truncate", path);
     FORWARD(truncate, path, length);
+}
+
+int truncate64(const char* path, off64_t length) noexcept {
+    count("truncate64", path);
+    FORWARD(truncate64, path, length);
 }
 
 int rename(const char* from, const char* to) noexcept {
