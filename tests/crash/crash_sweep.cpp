@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -68,12 +69,19 @@ std::string settingsOf(const CrashAction& action, const Workspace& space) {
 }
 
 DrivenProcess::Options killingAt(const CrashAction& action, const Workspace& space, long write) {
+    std::vector<std::string> environment{"LD_PRELOAD=" + programFolder() + "/kill-at-write.so",
+                                         "KILL_AT_WRITE_DIR=" + space.run, "KILL_AT_WRITE_LOG=" + space.writes,
+                                         fmt::format("KILL_AT_WRITE_N={}", write),
+                                         fmt::format("KILL_AT_WRITE_IGNORE={}", serverFiles)};
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer wants to come first of all libraries; after the preloaded one it works as well.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    environment.push_back(fmt::format("ASAN_OPTIONS={}:verify_asan_link_order=0", options ? options : ""));
+#endif
     return {.dataDir = space.run,
             .now = action.now,
             .settingsFile = settingsOf(action, space),
-            .environment = {"LD_PRELOAD=" + programFolder() + "/kill-at-write.so", "KILL_AT_WRITE_DIR=" + space.run,
-                            "KILL_AT_WRITE_LOG=" + space.writes, fmt::format("KILL_AT_WRITE_N={}", write),
-                            fmt::format("KILL_AT_WRITE_IGNORE={}", serverFiles)},
+            .environment = environment,
             .logFile = space.driverLog};
 }
 
@@ -165,6 +173,20 @@ std::string placeOf(const Json& reply, const std::string& command) {
 
 } // namespace
 
+std::string describeWrites(const std::vector<std::string>& calls) {
+    std::vector<std::pair<std::string, int>> runs;
+    for (const std::string& call : calls) {
+        const std::string file = call.substr(call.find(' ') + 1);
+        if (runs.empty() || runs.back().first != file)
+            runs.emplace_back(file, 0);
+        ++runs.back().second;
+    }
+    std::string text;
+    for (const auto& [file, count] : runs)
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", file, count);
+    return text;
+}
+
 void PrintTo(const CrashAction& action, std::ostream* out) {
     *out << action.name;
 }
@@ -208,6 +230,7 @@ SweepReport sweep(const CrashAction& action) {
     SweepReport report;
     runWhole(action, space, report);
     const std::vector<std::string> calls = countedWrites(space.writes);
+    report.actionCalls.assign(calls.begin() + report.setUpWrites, calls.end());
     report.before = lookAtCopy(action, space.before, space);
     report.after = lookAtCopy(action, space.after, space);
     for (long write = report.setUpWrites + 1; write <= report.allWrites; ++write) {

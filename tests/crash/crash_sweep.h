@@ -25,6 +25,9 @@ struct CrashAction {
     std::string settings;
 };
 
+/// The files that the calls write, each with how many calls in a row: "db.sqlite-wal 6, preferences.sqlite-wal 2".
+std::string describeWrites(const std::vector<std::string>& calls);
+
 /// For gtest's names of the cases.
 void PrintTo(const CrashAction& action, std::ostream* out);
 
@@ -43,6 +46,8 @@ struct SweepReport {
     /// The writes of the set-up, and of the set-up and the action.
     long setUpWrites = 0;
     long allWrites = 0;
+    /// The calls of the action's writes, in order.
+    std::vector<std::string> actionCalls;
     View before;
     View after;
     std::vector<CrashFinding> findings;

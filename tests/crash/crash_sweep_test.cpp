@@ -32,10 +32,12 @@ const Script twoTwelvesMerged{"board 12 12 1 2 3", "wait 0.5", "press 0 1", "mov
 const Script pastTheFirstMilestone =
     inGame + twoTwelvesMerged +
     Script{"tap showCoinAnim", "wait 4", "tap OnBtnOk1Click", "wait 2", "tap OnBtnBack", "wait 2"};
-// A board full to the top on which nothing can merge, picked up and put back: the out-of-moves offer, refused.
-const Script outOfMoves =
+// A board full to the top on which nothing can merge, picked up and put back: the out-of-moves offer.
+const Script blockedBoard =
     Script{"board 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2 1 2", "wait 1"} + saved +
-    Script{"press 7 0", "release", "wait 4", "back", "wait 1"};
+    Script{"press 7 0", "release", "wait 4"};
+// The offer refused: the game asks whether to end.
+const Script outOfMoves = blockedBoard + Script{"back", "wait 1"};
 // 100 diamonds for a video.
 const Script homeVideo{"tap onBtnVideoAdClick", "wait 10", "tap onBtnOk", "wait 2"};
 const Script settingsOpen{"tap onBtnSettingsClick", "wait 1.5"};
@@ -118,6 +120,7 @@ const CrashAction actions[] = {
     {.name = "Block2x",
      .setUp = atHome + Script{"group ABTest_ios_v253 B", "tap OnBtnPlayClick", "wait 2"} + threeRows,
      .action = {"tap onBtnPowerUp2x", "wait 1", "press 2 4", "release", "wait 3"}},
+    {.name = "OutOfMovesVideo", .setUp = inGame + blockedBoard, .action = {"tap onBtnVideoAdClick", "wait 12"}},
     {.name = "GameOver",
      .setUp = pastTheFirstMilestone + outOfMoves,
      .action = {"tap onBtn1Click", "wait 5"},
@@ -147,9 +150,9 @@ TEST_P(CrashSweep, ARelaunchShowsTheActionWholeOrNotAtAll) {
     if (action.look.empty())
         action.look = lookAround;
     const SweepReport report = sweep(action);
-    std::cout << fmt::format("{}: writes {} to {} ({} points), {} mixed, {:.1f} s\n", action.name,
-                             report.setUpWrites + 1, report.allWrites, report.actionWrites(), report.findings.size(),
-                             report.seconds);
+    std::cout << fmt::format("{}: writes {} to {} ({} points: {}), {} mixed, {:.1f} s\n", action.name,
+                             report.setUpWrites + 1, report.allWrites, report.actionWrites(),
+                             describeWrites(report.actionCalls), report.findings.size(), report.seconds);
     EXPECT_GT(report.actionWrites(), 0) << "the action wrote nothing";
     EXPECT_NE(report.before, report.after) << "the look sees nothing of the action";
     for (const CrashFinding& finding : report.findings)
