@@ -85,12 +85,19 @@ DrivenProcess::Options killingAt(const CrashAction& action, const Workspace& spa
             .logFile = space.driverLog};
 }
 
+/// The end of the driver's log, which the workspace takes with it.
+std::string lastWords(const Workspace& space) {
+    constexpr size_t kept = 600;
+    const std::string log = platform::readWholeFile(space.driverLog).value_or("");
+    return log.substr(log.size() - std::min(log.size(), kept));
+}
+
 void run(DrivenProcess& driver, const Script& script, const Workspace& space) {
     for (const std::string& command : script) {
         const std::optional<Json> reply = driver.send(command);
         if (!reply || !(*reply)["ok"].asBool())
-            throw std::runtime_error(fmt::format("{}: {} (the driver's log is {})", command,
-                                                 reply ? reply->dump() : "the driver ended", space.driverLog));
+            throw std::runtime_error(fmt::format("{}: {}; the driver's log ends:\n{}", command,
+                                                 reply ? reply->dump() : "the driver ended", lastWords(space)));
     }
 }
 
@@ -145,17 +152,21 @@ void runWhole(const CrashAction& action, const Workspace& space, SweepReport& re
     copyFolder(space.run, space.after);
 }
 
-/// Runs the set-up and the action with a crash just before that write, and gives nothing when it came.
-std::optional<std::string> crashAt(const CrashAction& action, const Workspace& space, long write) {
+/// Runs the set-up and the action with a crash just before that write.
+void crashAt(const CrashAction& action, const Workspace& space, long write) {
     space.startAfresh();
     DrivenProcess driver(killingAt(action, space, write));
     Script whole = action.setUp;
     whole.insert(whole.end(), action.action.begin(), action.action.end());
-    for (const std::string& command : whole)
-        if (!driver.send(command))
-            return driver.wasKilled() ? std::nullopt : std::optional<std::string>("the driver ended without a crash");
+    for (const std::string& command : whole) {
+        if (driver.send(command))
+            continue;
+        if (!driver.wasKilled())
+            throw std::runtime_error("the driver ended without a crash; its log ends:\n" + lastWords(space));
+        return;
+    }
     driver.kill();
-    return "the run ended before that write: the write points do not repeat";
+    throw std::runtime_error(fmt::format("the run ended before write {}: the write points do not repeat", write));
 }
 
 std::string shown(const Json& value) {
@@ -234,14 +245,10 @@ SweepReport sweep(const CrashAction& action) {
     report.before = lookAtCopy(action, space.before, space);
     report.after = lookAtCopy(action, space.after, space);
     for (long write = report.setUpWrites + 1; write <= report.allWrites; ++write) {
-        const std::string call = calls.at(static_cast<size_t>(write - 1));
-        if (const auto fault = crashAt(action, space, write)) {
-            report.findings.push_back({.write = write, .call = call, .mix = *fault});
-            continue;
-        }
+        crashAt(action, space, write);
         const std::string mix = describeMix(action.look, look(action, space.run, space), report.before, report.after);
         if (!mix.empty())
-            report.findings.push_back({.write = write, .call = call, .mix = mix});
+            report.findings.push_back({.write = write, .call = calls.at(static_cast<size_t>(write - 1)), .mix = mix});
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;

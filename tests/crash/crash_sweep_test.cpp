@@ -47,21 +47,11 @@ constexpr auto deleteYourData = "tap onSettingsItemClick#14";
 constexpr auto resetGame = "tap onSettingsItemClick#17";
 const Script signedIn = atHome + Script{"tap onBtnProfileClick",     "wait 1.5", "tap onBtnFbLoginClick", "wait 1",
                                         "tap onSocialLoginContinue", "wait 3",   "tap onBtnOk",           "wait 2"};
-// Signed in, with 100 diamonds more for the account from a video, then signed out to a fresh guest.
-const Script accountLeftBehind = signedIn + Script{"back",
-                                                   "wait 1",
-                                                   "tap onBtnShopIconClick",
-                                                   "wait 2",
-                                                   "tap onRightBtnClick",
-                                                   "wait 10",
-                                                   "tap onBtnOk",
-                                                   "wait 1",
-                                                   "back",
-                                                   "wait 1",
-                                                   "tap onBtnProfileClick",
-                                                   "wait 1.5",
-                                                   "tap onBtnFbLogoutClick",
-                                                   "wait 4"};
+// Signed in, and 100 diamonds more for the account from a video, on the profile card.
+const Script accountPlayed =
+    signedIn + Script{"back", "wait 1"} + homeVideo + Script{"tap onBtnProfileClick", "wait 1.5"};
+// Then signed out to a fresh guest.
+const Script accountLeftBehind = accountPlayed + Script{"tap onBtnFbLogoutClick", "wait 4"};
 const auto noVideos = R"({"adsNeverFill": true})";
 
 // What the player sees after the relaunch: Home, what each daily feature still offers, the quests' progress, the
@@ -136,9 +126,7 @@ const CrashAction actions[] = {
     {.name = "SignIn",
      .setUp = accountLeftBehind + Script{"tap onBtnFbLoginClick", "wait 1"},
      .action = {"tap onSocialLoginContinue", "wait 5"}},
-    {.name = "SignOut",
-     .setUp = signedIn + Script{"back", "wait 1"} + homeVideo + Script{"tap onBtnProfileClick", "wait 1.5"},
-     .action = {"tap onBtnFbLogoutClick", "wait 4"}},
+    {.name = "SignOut", .setUp = accountPlayed, .action = {"tap onBtnFbLogoutClick", "wait 4"}},
     {.name = "DataRemoval",
      .setUp = atHome + homeVideo + settingsOpen + Script{deleteYourData, "wait 1"},
      .action = {"tap onBtn1Click", "wait 5"}},
