@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
+#include "platform/storage_error.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ using platform::DateTime;
 using platform::Json;
 using platform::now;
 using platform::prefs;
+using platform::StorageError;
+using platform::StorageFault;
 using platform::TimeSpan;
 
 } // namespace zentiq

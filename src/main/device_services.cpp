@@ -1,5 +1,7 @@
 #include "main/device_services.h"
 
+#include "app/constants.h"
+#include "engine/base/assets.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/standin/recorded_links.h"
@@ -26,6 +28,8 @@ std::unique_ptr<Links> makeLinks(const LaunchOptions& options) {
 
 DeviceServices::DeviceServices(const LaunchOptions& options)
     : settings(options.settings), clock(makeClock(options)), random(options.seed.value_or(Random::unpredictableSeed())),
-      files(options.dataDir), device(options.displaySize, random.fork()), links(makeLinks(options)) {}
+      files(options.dataDir),
+      saveFile(files, Constants::DatabaseName, [] { return engine::assets::read(Constants::DatabaseName); }),
+      device(options.displaySize, random.fork()), links(makeLinks(options)) {}
 
 } // namespace zentiq

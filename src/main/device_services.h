@@ -9,6 +9,7 @@
 #include "platform/desktop/sqlite_preferences.h"
 #include "platform/lifecycle.h"
 #include "platform/links.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/standin/journal.h"
 #include "platform/standin/recorded_haptics.h"
@@ -25,7 +26,8 @@ struct DeviceServices {
     std::unique_ptr<platform::Clock> clock;
     platform::Random random;
     platform::DataFolder files;
-    platform::SqlitePreferences preferences{files};
+    platform::SaveFile saveFile;
+    platform::SqlitePreferences preferences{saveFile, files};
     platform::FileKeyStorage keyStorage{files};
     platform::DesktopDevice device;
     platform::Lifecycle lifecycle;

@@ -12,6 +12,8 @@
 #include "support/opened_links.h"
 #include "support/play_test.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <filesystem>
 
 namespace zentiq {
@@ -179,6 +181,40 @@ const PreferencesFault preferencesFaults[] = {
      }},
 };
 
+/// Puts the preferences back in a file of their own, as the version before kept them.
+void asOlderVersion(const std::filesystem::path& folder) {
+    SQLite::Database database((folder / Constants::DatabaseName).string(), SQLite::OPEN_READWRITE);
+    SQLite::Database older((folder / platform::preferencesFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    older.exec("PRAGMA journal_mode = WAL; CREATE TABLE Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    SQLite::Statement rows(database, "SELECT key, value FROM Preferences");
+    SQLite::Statement insert(older, "INSERT INTO Preferences VALUES (?, ?)");
+    while (rows.executeStep()) {
+        insert.reset();
+        insert.bind(1, rows.getColumn(0).getString());
+        if (const SQLite::Column value = rows.getColumn(1); value.isInteger())
+            insert.bind(2, value.getInt64());
+        else if (value.isFloat())
+            insert.bind(2, value.getDouble());
+        else
+            insert.bind(2, value.getString());
+        insert.exec();
+    }
+    database.exec("DROP TABLE Preferences");
+}
+
+TEST_F(Launch, PreferencesOfTheVersionBeforeAreTakenOverWhole) {
+    prefs().setInt("count", 7);
+    prefs().setString("text", "seven");
+    restart([&] { asOlderVersion(folder.path()); });
+    EXPECT_EQ(prefs().getInt("count"), 7);
+    EXPECT_EQ(prefs().getString("text"), "seven");
+    EXPECT_FALSE(std::filesystem::exists(folder / platform::preferencesFile));
+
+    prefs().setInt("count", 8);
+    crashAndRestart();
+    EXPECT_EQ(prefs().getInt("count"), 8);
+}
+
 TEST_F(Launch, LostPreferencesCostAPlayerNeitherTheGameNorTheInstallRecord) {
     constexpr int olderVersion = 240;
     for (const auto& fault : preferencesFaults) {
@@ -193,7 +229,10 @@ TEST_F(Launch, LostPreferencesCostAPlayerNeitherTheGameNorTheInstallRecord) {
             const std::string installed = Utillites::installTime().format();
             skip(3 * 24 * 3600);
 
-            restart([&] { fault.apply(folder / platform::preferencesFile); });
+            restart([&] {
+                asOlderVersion(folder.path());
+                fault.apply(folder / platform::preferencesFile);
+            });
             waitUntil([] { return isAt(SceneNames::home); });
             wait(1);
             EXPECT_EQ(shows("settings were damaged"), played || fault.isDamaged);

@@ -1,8 +1,12 @@
+#include "app/constants.h"
+#include "engine/base/assets.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/sqlite_preferences.h"
 #include "platform/key_storage.h"
+#include "platform/save_file.h"
 #include "support/game_test.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -61,7 +65,8 @@ int killWhileCounting(const std::string& folder, int atLeast) {
     const pid_t child = ::fork();
     if (child == 0) {
         DataFolder files(folder);
-        SqlitePreferences preferences(files);
+        SaveFile saveFile(files, Constants::DatabaseName, [] { return engine::assets::read(Constants::DatabaseName); });
+        SqlitePreferences preferences(saveFile, files);
         for (int count = 1;; ++count) {
             preferences.setInt("count", count);
             if (::write(reports[1], &count, sizeof count) < 0)
@@ -89,13 +94,29 @@ TEST_F(PreferencesTest, WhatWasWrittenSurvivesAKill) {
     }
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+/// The file of an older version, which kept the preferences apart: the database of a test that wrote "stars".
+std::string olderFile() {
+    const TempFolder older;
+    {
+        SQLite::Database database(older / preferencesFile, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("CREATE TABLE Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                      "INSERT INTO Preferences VALUES ('stars', 5)");
+        // Big enough for its second page to be damaged.
+        for (int row = 0; row < 100; ++row)
+            database.exec(fmt::format("INSERT INTO Preferences VALUES ('padding{}', '{}')", row, std::string(80, 'p')));
+    }
+    return readWholeFile(older / preferencesFile).value();
+}
+
+TEST_F(PreferencesTest, ADamagedFileOfAnOlderVersionIsKeptAsideAndTheGameStartsAfresh) {
     for (const auto& [intactBytes, keptAs] : {std::pair{0, ".damaged"}, {4096, ".damaged2"}}) {
-        prefs().setInt("stars", 5);
         std::string damaged;
         restart([&, intact = intactBytes] {
-            damaged = readWholeFile(folder / preferencesFile).value();
+            damaged = olderFile();
             std::fill(damaged.begin() + intact, damaged.end(), 'x');
+            // As the version before would have found it: no preferences in the database yet.
+            SQLite::Database(folder / Constants::DatabaseName, SQLite::OPEN_READWRITE)
+                .exec("DROP TABLE IF EXISTS Preferences");
             replaceFile(folder / preferencesFile, damaged);
         });
         EXPECT_FALSE(prefs().has("stars"));

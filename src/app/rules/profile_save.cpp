@@ -5,6 +5,7 @@
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "online/backend/vesk_http_request.h"
+#include "platform/save_file.h"
 #include "platform/social_login.h"
 
 namespace zentiq {
@@ -35,15 +36,19 @@ void AppManager::updateUserProfile(const UserProfile& userProfile, bool doUpdate
 
 /// A failed save must not stop the game mid-move. The last good save stays, and the next one carries this change.
 bool AppManager::trySave(const UserProfile& userProfile) {
-    try {
-        if (tryStore([&] { database().SaveUserProfile(userProfile); }))
-            return true;
-    } catch (const std::exception& error) {
-        // Unlike other writes, the save also outlives faults that are not the disk's.
-        onSaveFailed(StorageFault::Other, error.what());
-    }
-    globals().userProfile = userProfile;
-    return false;
+    const bool saved = tryStore([&] {
+        try {
+            database().SaveUserProfile(userProfile);
+        } catch (const StorageError&) {
+            throw;
+        } catch (const std::exception& error) {
+            // Unlike other writes, the save also outlives faults that are not the disk's.
+            throw StorageError(StorageFault::Other, error.what());
+        }
+    });
+    if (!saved)
+        globals().userProfile = userProfile;
+    return saved;
 }
 
 void AppManager::updateUserProfileToCloud() {
@@ -54,7 +59,11 @@ void AppManager::updateUserProfileToCloud() {
     stored->appVersion = globals().AppVersionNumeric;
     if (const auto token = platform::SocialLogin::instance().accessToken())
         stored->fbAccessToken = token->tokenString;
-    VESKHttpRequest({}, Constants::SaveUserProfile, toJson(*stored).dump());
+    // The backend hears of what is stored only once the action that stored it has landed.
+    platform::SaveFile::instance().onCommit([body = toJson(*stored).dump()] {
+        // NOLINTNEXTLINE(bugprone-unused-raii): a request sends on construction.
+        VESKHttpRequest({}, Constants::SaveUserProfile, body);
+    });
 }
 
 void AppManager::deleteSavedGame() {

@@ -3,6 +3,7 @@
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screens_manager.h"
 #include "engine/scene/stage.h"
+#include "platform/save_file.h"
 
 namespace zentiq {
 namespace {
@@ -36,8 +37,19 @@ void AppManager::onSaveFailed(StorageFault fault, std::string_view reason) {
 }
 
 bool AppManager::tryStore(const std::function<void()>& write) {
+    auto& saveFile = platform::SaveFile::instance();
+    if (saveFile.inTransaction()) {
+        // Part of a larger action, which lands whole or fails whole where it began.
+        try {
+            write();
+            return true;
+        } catch (const StorageError&) {
+            saveFile.fail(std::current_exception());
+        }
+        return false;
+    }
     try {
-        write();
+        saveFile.together(write);
         return true;
     } catch (const StorageError& error) {
         onSaveFailed(error.fault, error.what());
@@ -46,6 +58,12 @@ bool AppManager::tryStore(const std::function<void()>& write) {
 }
 
 void AppManager::tellSaveFailure() {
+    // Next frame, so that the dialog stands over a screen that the tap whose save failed opens after it.
+    if (untoldSaveFailure && !tellingSaveFailure.running())
+        tellingSaveFailure = after(0, [this] { pushSaveFailure(); });
+}
+
+void AppManager::pushSaveFailure() {
     // The splash would take the dialog away with it on its way to Home.
     const ScreensManager* screens = ScreensManager::tryInstance();
     if (!untoldSaveFailure || !screens || stage().sceneName() == SceneNames::splash || screens->isOpen(dialog))

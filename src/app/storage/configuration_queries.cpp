@@ -50,8 +50,8 @@ void DatabaseManager::ExecuteSql(const std::string& sql) {
 std::vector<std::string> DatabaseManager::RunSql(const std::string& sql) {
     std::vector<std::string> values;
     try {
-        Connection(platform::Files::instance().path(Constants::DatabaseName))
-            .executeConfined(sql, [&values](std::string value) { values.push_back(std::move(value)); });
+        // The game holds its file alone, so the statement shares its connection.
+        dbConn->executeConfined(sql, [&values](std::string value) { values.push_back(std::move(value)); });
     } catch (const std::exception& error) {
         log::error("{}", error.what());
     }

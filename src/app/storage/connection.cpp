@@ -70,67 +70,47 @@ void read(const SQLite::Column& column, OptionalText& field) { field = column.ge
 void read(const SQLite::Column& column, DateTime& field) { field = DateTime::parse(column.getText()).value_or(field); }
 // clang-format on
 
-int refuseOtherFiles(void*, int action, const char* subject, const char*, const char*, const char*) {
+/// `insideAction` points to whether a transaction of the game's is under way, which the statements may not end.
+int refuseOtherFiles(void* insideAction, int action, const char* subject, const char*, const char*, const char*) {
     // A plain VACUUM attaches a nameless scratch database; VACUUM INTO attaches its target.
     const bool attachesFile = action == SQLITE_ATTACH && (!subject || *subject != '\0');
     const bool movesScratchFiles = action == SQLITE_PRAGMA && platform::toLower(subject).ends_with("_directory");
-    return attachesFile || movesScratchFiles ? SQLITE_DENY : SQLITE_OK;
-}
-
-StorageFault faultOf(const SQLite::Exception& error) {
-    // A file that meets a size limit or a quota is refused as a plain write error; only a disk without a free block
-    // gives SQLITE_FULL.
-    if (error.getErrorCode() == SQLITE_FULL || error.getExtendedErrorCode() == SQLITE_IOERR_WRITE)
-        return StorageFault::DiskFull;
-    switch (error.getErrorCode() & 0xff) {
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN: return StorageFault::NotWritable;
-    default: return StorageFault::Other;
-    }
-}
-
-template <class Work>
-void writing(Work work) {
-    try {
-        work();
-    } catch (const SQLite::Exception& error) {
-        throw StorageError(faultOf(error), error.what());
-    }
+    const bool endsAction = action == SQLITE_TRANSACTION && *static_cast<const bool*>(insideAction);
+    return attachesFile || movesScratchFiles || endsAction ? SQLITE_DENY : SQLITE_OK;
 }
 
 } // namespace
 
-Connection::Connection(const std::string& path)
-    : db(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, busyTimeoutMs)) {
+template <class Work>
+void Connection::writing(Work work) {
+    // A write that failed has doomed the save file's transaction: nothing more goes into it.
+    if (saveFile)
+        saveFile->throwIfFailed();
     try {
-        checkContent();
+        work();
     } catch (const SQLite::Exception& error) {
-        // A damaged header may also name a schema format that no version reads, which is a plain error.
-        if (const int code = error.getErrorCode();
-            code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR)
-            throw DamagedDatabase(error.what());
-        throw;
+        throw platform::storageErrorOf(error);
     }
+}
+
+Connection::Connection(platform::SaveFile& file) : db(&file.database()), saveFile(&file) {}
+
+Connection::Connection(const std::string& path)
+    : owned(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE, busyTimeoutMs)), db(owned.get()) {
+    platform::checkContent(*db);
     // A commit is then one append to the log: whole or absent after a crash, and no frame waits for the disk.
     db->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
 }
 
 Connection::~Connection() = default;
 
-void Connection::checkContent() {
-    if (const std::string verdict = db->execAndGet("PRAGMA quick_check(1)").getString(); verdict != "ok")
-        throw DamagedDatabase(verdict);
-    // To SQLite a file cut down to nothing is a sound database.
-    if (db->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0)
-        throw DamagedDatabase("it has no tables");
-}
-
 void Connection::execute(const std::string& sql, Parameters parameters) {
     writing([&] { prepare(*db, sql, parameters).exec(); });
 }
 
 void Connection::transaction(const std::function<void()>& work) {
+    if (saveFile)
+        return saveFile->together(work);
     writing([&] {
         SQLite::Transaction transaction(*db);
         work();
@@ -146,14 +126,15 @@ void Connection::executeConfined(const std::string& sql, const std::function<voi
     };
 
     sqlite3* handle = db->getHandle();
-    sqlite3_set_authorizer(handle, refuseOtherFiles, nullptr);
+    bool insideAction = saveFile && saveFile->inTransaction();
+    sqlite3_set_authorizer(handle, refuseOtherFiles, &insideAction);
     const bool failed =
         sqlite3_exec(handle, sql.c_str(), listener ? +forward : nullptr, &listener, nullptr) != SQLITE_OK;
     const std::string message = db->getErrorMsg();
     sqlite3_set_authorizer(handle, nullptr, nullptr);
 
     // Left open, a transaction would hold back every later save.
-    if (!sqlite3_get_autocommit(handle))
+    if (!insideAction && !sqlite3_get_autocommit(handle))
         db->exec(failed ? "ROLLBACK" : "COMMIT");
     if (failed)
         throw std::runtime_error(message);

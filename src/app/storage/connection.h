@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/records/fields.h"
-#include "app/storage/storage_error.h"
+#include "platform/save_file.h"
 
 #include <functional>
 #include <memory>
@@ -12,10 +12,7 @@ class Database;
 
 namespace zentiq {
 
-/// The file is not a database, or not a whole one.
-struct DamagedDatabase : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using platform::DamagedDatabase;
 
 /// One open database file, read and written as records. A record's first field is its table's key.
 class Connection {
@@ -23,13 +20,17 @@ public:
     /// Bound to the statement's "?" in order.
     using Parameters = std::initializer_list<std::variant<int, std::string>>;
 
-    /// Throws `DamagedDatabase` for what is wrong with the content, and other errors for what may pass, like a lock.
+    /// A file of its own. Throws `DamagedDatabase` for what is wrong with the content, and other errors for what may
+    /// pass, like a lock.
     explicit Connection(const std::string& path);
+    /// The save file, whose transactions this joins.
+    explicit Connection(platform::SaveFile& file);
     ~Connection();
 
     /// Writes throw `StorageError`, which tells a full disk and a file that may not be written from the rest.
     void execute(const std::string& sql, Parameters parameters = {});
-    /// Everything in `work` is stored, or nothing if it throws.
+    /// Everything in `work` is stored, or nothing if it throws. Inside a transaction of the save file, it is part of
+    /// that one.
     void transaction(const std::function<void()>& work);
     /// Runs statements that the game did not write, handing over the first column of each row. They cannot reach
     /// another file or leave a transaction open.
@@ -54,10 +55,13 @@ public:
     }
 
 private:
-    void checkContent();
     void readRows(const std::string& sql, Parameters parameters, const std::function<Fields()>& newRow);
+    template <class Work>
+    void writing(Work work);
 
-    std::unique_ptr<SQLite::Database> db;
+    std::unique_ptr<SQLite::Database> owned;
+    SQLite::Database* db = nullptr;
+    platform::SaveFile* saveFile = nullptr;
 };
 
 } // namespace zentiq

@@ -14,7 +14,7 @@ class Connection;
 /// row. Errors reach the caller as exceptions unless an operation says otherwise.
 class DatabaseManager : public Instance<DatabaseManager> {
 public:
-    /// Opens the database, starting from the packaged one when it is missing or damaged.
+    /// Works on the save file, which starts from the packaged database when it is missing or damaged.
     DatabaseManager();
     ~DatabaseManager();
 
@@ -44,7 +44,7 @@ public:
     void SaveSqlsDef(const SqlsDef& row);
     /// Runs a stored statement, which can reach no file but this database. Errors are logged.
     void ExecuteSql(const std::string& sql);
-    /// Runs a statement on a connection of its own and returns the first column. Errors are logged.
+    /// Runs a statement and returns the first column. Errors are logged.
     std::vector<std::string> RunSql(const std::string& sql);
 
     std::optional<AppVersions> GetAppVersionByVer(const std::string& ver);

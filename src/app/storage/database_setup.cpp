@@ -59,20 +59,10 @@ std::unique_ptr<Connection> openOrReplace(const std::string& name) {
 
 } // namespace
 
-DatabaseManager::DatabaseManager() {
+DatabaseManager::DatabaseManager() : dbConn(std::make_unique<Connection>(platform::SaveFile::instance())) {
     const ForcedLog forcedLog;
-    log::info("File Path: {}", files().path(Constants::DatabaseName));
-    seedIfMissing(Constants::DatabaseName);
     log::info("New File Path: {}", files().path(versionCopyName()));
     seedIfMissing(versionCopyName());
-
-    try {
-        dbConn = openOrReplace(Constants::DatabaseName);
-    } catch (const std::exception& error) {
-        // The game cannot start, and this is the line the player reads.
-        throw std::runtime_error(
-            fmt::format("Cannot open the saved game {}: {}", files().path(Constants::DatabaseName), error.what()));
-    }
     CreateTables();
 }
 

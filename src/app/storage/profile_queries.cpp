@@ -40,10 +40,23 @@ UserProfile readyToStore(UserProfile row) {
     return row;
 }
 
-/// Only after the write has succeeded, so that a failed save loses no count.
+/// Only after the write has succeeded, so that a failed save loses no count. When the action that the save is part of
+/// is undone, the counts are still to be stored.
 void adoptSaved(std::optional<UserProfile> stored) {
-    globals().bnr = globals().ints = globals().rv = 0;
+    const int bnr = std::exchange(globals().bnr, 0);
+    const int ints = std::exchange(globals().ints, 0);
+    const int rv = std::exchange(globals().rv, 0);
     globals().userProfile = std::move(stored);
+    platform::SaveFile::instance().onUndo([bnr, ints, rv] {
+        globals().bnr = platform::addClamped(globals().bnr, bnr);
+        globals().ints = platform::addClamped(globals().ints, ints);
+        globals().rv = platform::addClamped(globals().rv, rv);
+        if (auto& current = globals().userProfile) {
+            current->bnr -= bnr;
+            current->ints -= ints;
+            current->rv -= rv;
+        }
+    });
 }
 
 } // namespace

@@ -73,18 +73,21 @@ void AppManager::checkIfUserAlreadyAppleUser(int status, const BackendResult& re
         return SignInFlow::report(Constants::Failure);
 
     log::info("AppleSignIn:checkIfUserAlreadyAppleUser:");
-    SignInFlow::step([&] {
+    const auto* cloudProfile = result.as<UserProfile>();
+    // What is stored lands whole before anything goes on from it.
+    const bool linked = SignInFlow::step([&] {
         database().CleanLocalDataBaseOnFBLogin();
-        const auto* cloudProfile = result.as<UserProfile>();
         if (cloudProfile)
             takeOver(*cloudProfile);
         else
             log::info("New Apple User:{}", profile().userId);
         updateUserProfile(named(appleProfile(appleUserId), AppleCredential), true);
-        SignInFlow::restart();
-        if (cloudProfile)
-            setReportingUserId(profile().userId);
     });
+    if (!linked)
+        return;
+    SignInFlow::restart();
+    if (cloudProfile)
+        setReportingUserId(profile().userId);
 }
 
 void AppManager::withoutServerAppleLogin(const std::string& userId, const platform::AppleCredential& credential) {

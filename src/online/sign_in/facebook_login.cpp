@@ -96,32 +96,34 @@ void AppManager::checkIfUserAlreadyFBUser(int status, const BackendResult& resul
     if (status != Constants::Success || !token)
         return abandonLogin();
 
+    // What is stored lands whole before anything goes on from it.
     const bool linkedUp = SignInFlow::step([&] {
         database().CleanLocalDataBaseOnFBLogin();
         const auto* cloudProfile = result.as<UserProfile>();
         updateUserProfile(linked(cloudProfile ? takeOver(*cloudProfile) : SignInFlow::storedProfile(), *token), true);
-        SignInFlow::restart();
     });
-    if (linkedUp)
-        setReportingUserId(profile().userId);
-    else
-        socialLogin().logOut();
+    if (!linkedUp)
+        return socialLogin().logOut();
+    SignInFlow::restart();
+    setReportingUserId(profile().userId);
 }
 
 void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
     if (!SignInFlow::begin(std::move(callback)))
         return;
-    SignInFlow::step([this] {
+    const bool forgotten = SignInFlow::step([this] {
         syncUserProgressWithServer();
         database().CleanLocalDataBaseOnFBLogout();
-        socialLogin().logOut();
-        DailyQuestManager::instance().onFBEvent();
-        SignInFlow::forgetCachedProgress();
-        appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
-        deleteSavedGame();
-        engineAnalytics().customEvent("FB_Logout");
-        analytics().logEvent("FB_Logout", "FB_Logout", 1);
     });
+    if (!forgotten)
+        return;
+    socialLogin().logOut();
+    DailyQuestManager::instance().onFBEvent();
+    SignInFlow::forgetCachedProgress();
+    appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
+    deleteSavedGame();
+    engineAnalytics().customEvent("FB_Logout");
+    analytics().logEvent("FB_Logout", "FB_Logout", 1);
 }
 
 void AppManager::FacebookLogout_AppStartUpDoneDelegate(int status) {

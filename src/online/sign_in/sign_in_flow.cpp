@@ -20,11 +20,14 @@ bool begin(StatusCallBackDelegate callback) {
 }
 
 bool step(const std::function<void()>& action) {
-    // A write that fails ends the step as a failed save does, keeping what was stored before it.
+    // What the step stores lands whole or not at all, and when it fails the player is the one they were before it.
+    const auto before = globals().userProfile;
     bool done = false;
     guarded([&] { done = app().tryStore(action); });
-    if (!done)
+    if (!done) {
+        globals().userProfile = before;
         report(Constants::Failure);
+    }
     return done;
 }
 

@@ -2,21 +2,20 @@
 
 #include "engine/base/log.h"
 #include "platform/files.h"
+#include "platform/save_file.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace zentiq::platform {
 namespace {
 
-SQLite::Database openDatabase(const std::string& path) {
-    SQLite::Database database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // With a write-ahead log a commit is one append, and never waits for the disk.
-    database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                  "CREATE TABLE IF NOT EXISTS Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    if (database.execAndGet("PRAGMA quick_check").getString() != "ok")
-        throw SQLite::Exception("The file fails its check", SQLITE_CORRUPT);
-    return database;
+constexpr auto createTable = "CREATE TABLE IF NOT EXISTS Preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+bool hasTable(SQLite::Database& database) {
+    return database.tableExists("Preferences");
 }
 
 /// As opposed to a full or failing disk, where the file may be perfectly good.
@@ -33,50 +32,61 @@ Preferences::Value valueOf(const SQLite::Column& column) {
     return column.getString();
 }
 
+template <class Values>
+void readRows(SQLite::Database& database, Values& values) {
+    SQLite::Statement rows(database, "SELECT key, value FROM Preferences");
+    while (rows.executeStep())
+        values.emplace(rows.getColumn(0).getString(), valueOf(rows.getColumn(1)));
+}
+
+template <class Values>
+void readOlderFile(const std::string& path, Values& values) {
+    SQLite::Database older(path, SQLite::OPEN_READWRITE);
+    // Alone with the file, its log's index stays in memory: a nearly full disk still reads it.
+    older.exec("PRAGMA locking_mode = EXCLUSIVE");
+    if (older.execAndGet("PRAGMA quick_check").getString() != "ok")
+        throw SQLite::Exception("The file fails its check", SQLITE_CORRUPT);
+    // Cut to nothing, it is a sound file that holds no preferences.
+    if (hasTable(older))
+        readRows(older, values);
+}
+
 } // namespace
 
-class SqlitePreferences::Table {
-public:
-    explicit Table(const std::string& path) : database(openDatabase(path)) {}
-
-    /// Null removes the key.
-    void store(const std::string& key, const Value* value) {
-        SQLite::Statement& statement = value ? replace : erase;
-        statement.tryReset();
-        statement.bind(1, key);
-        if (value)
-            std::visit([&](const auto& held) { statement.bind(2, held); }, *value);
-        statement.exec();
+SqlitePreferences::SqlitePreferences(SaveFile& file, Files& files) : file(file) {
+    const bool adopted = hasTable(file.database());
+    if (adopted)
+        load();
+    if (!files.exists(preferencesFile))
+        return;
+    if (!adopted) {
+        adoptOlderFile(files);
+        // Until its values are stored here, the older file is all there is of them.
+        if (!unsaved.empty())
+            return;
     }
+    for (const char* suffix : {"", "-wal", "-shm"})
+        files.remove(std::string(preferencesFile) + suffix);
+}
 
-    SQLite::Database database;
+void SqlitePreferences::load() {
+    readRows(file.database(), values);
+}
 
-private:
-    SQLite::Statement replace{database, "REPLACE INTO Preferences (key, value) VALUES (?, ?)"};
-    SQLite::Statement erase{database, "DELETE FROM Preferences WHERE key = ?"};
-};
-
-SqlitePreferences::SqlitePreferences(Files& files) {
+void SqlitePreferences::adoptOlderFile(Files& files) {
     const std::string path = files.path(preferencesFile);
     try {
-        load(path);
+        readOlderFile(path, values);
     } catch (const SQLite::Exception& error) {
         if (!meansDamage(error))
             throw std::runtime_error(fmt::format("Cannot open {}: {}", path, error.what()));
-        table.reset();
         values.clear();
         files.keepAside(preferencesFile);
-        load(path);
+        return;
     }
-}
-
-SqlitePreferences::~SqlitePreferences() = default;
-
-void SqlitePreferences::load(const std::string& path) {
-    table = std::make_unique<Table>(path);
-    SQLite::Statement rows(table->database, "SELECT key, value FROM Preferences");
-    while (rows.executeStep())
-        values.emplace(rows.getColumn(0).getString(), valueOf(rows.getColumn(1)));
+    for (const auto& entry : values)
+        unsaved.insert(entry.first);
+    flush();
 }
 
 const Preferences::Value* SqlitePreferences::find(std::string_view key) const {
@@ -117,14 +127,37 @@ void SqlitePreferences::removeAll() {
 void SqlitePreferences::flush() {
     if (unsaved.empty())
         return;
+    const std::set<std::string> keys = std::exchange(unsaved, {});
+    const auto keepUnsaved = [this, keys] { unsaved.insert(keys.begin(), keys.end()); };
     try {
-        SQLite::Transaction transaction(table->database);
-        for (const std::string& key : unsaved)
-            table->store(key, find(key));
-        transaction.commit();
-        unsaved.clear();
-    } catch (const SQLite::Exception& error) {
-        engine::log::error("Could not store the preferences: {}", error.what());
+        file.together([&] {
+            file.throwIfFailed();
+            store(keys);
+            file.onUndo(keepUnsaved);
+        });
+    } catch (const std::exception& error) {
+        keepUnsaved();
+        // Within an action, the action fails as a whole; the caller goes on as after any refused write.
+        if (file.inTransaction())
+            file.fail(std::current_exception());
+        else
+            engine::log::error("Could not store the preferences: {}", error.what());
+    }
+}
+
+void SqlitePreferences::store(const std::set<std::string>& keys) {
+    SQLite::Database& database = file.database();
+    database.exec(createTable);
+    SQLite::Statement replace(database, "REPLACE INTO Preferences (key, value) VALUES (?, ?)");
+    SQLite::Statement erase(database, "DELETE FROM Preferences WHERE key = ?");
+    for (const std::string& key : keys) {
+        const Value* value = find(key);
+        SQLite::Statement& statement = value ? replace : erase;
+        statement.reset();
+        statement.bind(1, key);
+        if (value)
+            std::visit([&](const auto& held) { statement.bind(2, held); }, *value);
+        statement.exec();
     }
 }
 

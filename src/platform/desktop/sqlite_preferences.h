@@ -3,19 +3,20 @@
 #include "platform/preferences.h"
 
 #include <map>
-#include <memory>
 #include <set>
 
 namespace zentiq::platform {
 
 class Files;
+class SaveFile;
 
-/// Reads come from memory. Each change is committed as it is made, so killing the process loses nothing; one that the
-/// disk refuses is tried again with the next change or flush.
+/// Kept in the save file beside the game's tables, so that a preference that an action changes lands in the same
+/// transaction as the rest of it. Reads come from memory. A change outside a transaction is committed as it is made;
+/// one that the disk refuses is tried again with the next change or flush.
 class SqlitePreferences final : public Preferences {
 public:
-    explicit SqlitePreferences(Files& files);
-    ~SqlitePreferences() override;
+    /// Takes over what an older version kept in a file of its own.
+    SqlitePreferences(SaveFile& file, Files& files);
 
     const Value* find(std::string_view key) const override;
     std::vector<std::string> keys() const override;
@@ -25,11 +26,11 @@ public:
     void flush() override;
 
 private:
-    class Table;
+    void load();
+    void adoptOlderFile(Files& files);
+    void store(const std::set<std::string>& keys);
 
-    void load(const std::string& path);
-
-    std::unique_ptr<Table> table;
+    SaveFile& file;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> unsaved;
 };
