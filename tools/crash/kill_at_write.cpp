@@ -59,18 +59,23 @@ struct Place {
     const char* name = nullptr;
 };
 
+/// A relative path is taken from the working folder, as the kernel takes it.
+bool makeAbsolute(const char* path, char (&absolute)[PATH_MAX]) {
+    size_t used = 0;
+    if (path[0] != '/') {
+        if (!::getcwd(absolute, sizeof absolute))
+            return false;
+        used = std::strlen(absolute);
+    }
+    const int length = std::snprintf(absolute + used, sizeof absolute - used, path[0] == '/' ? "%s" : "/%s", path);
+    return length >= 0 && static_cast<size_t>(length) < sizeof absolute - used;
+}
+
 Place place(const char* path) {
     Place place;
-    if (!config.folderLength || !path)
+    if (!config.folderLength || !path || !makeAbsolute(path, place.path))
         return place;
-    // Relative to the working folder, as the kernel would take it.
-    const int length = path[0] == '/' ? std::snprintf(place.path, sizeof place.path, "%s", path)
-                       : ::getcwd(place.path, sizeof place.path)
-                           ? std::snprintf(place.path + std::strlen(place.path),
-                                           sizeof place.path - std::strlen(place.path), "/%s", path)
-                           : -1;
-    if (length < 0 || std::strncmp(place.path, config.folder, config.folderLength) != 0 ||
-        place.path[config.folderLength] != '/')
+    if (std::strncmp(place.path, config.folder, config.folderLength) != 0 || place.path[config.folderLength] != '/')
         return place;
     const char* name = place.path + config.folderLength + 1;
     place.name = isIgnored(name) ? nullptr : name;
