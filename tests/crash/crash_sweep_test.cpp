@@ -137,7 +137,7 @@ const CrashAction actions[] = {
 const std::set<std::string, std::less<>> stillSplit{
     "Wheel",     "DailyReward",     "DailyRewardVideo", "DailyGift",     "DailyGiftVideo", "Quest",
     "ShopVideo", "HomeVideo",       "MilestoneVideo",   "DoubleUpVideo", "Hammer",         "Swap",
-    "Block2x",   "OutOfMovesVideo", "GameOver",         "SettingsReset", "SignIn",         "SignOut"};
+    "Block2x",   "OutOfMovesVideo", "GameOver",         "SettingsReset"};
 
 class CrashSweep : public testing::TestWithParam<CrashAction> {};
 
