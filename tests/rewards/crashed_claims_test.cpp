@@ -1,5 +1,11 @@
 #include "app/app_manager.h"
 #include "app/globals.h"
+#include "app/pref_keys.h"
+#include "app/records/rewards.h"
+#include "app/scene_names.h"
+#include "app/storage/database_manager.h"
+#include "engine/scene/stage.h"
+#include "game_screen/hud/game_ui_manager.h"
 #include "platform/save_file.h"
 #include "rewards/daily_reward/daily_streak.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -42,6 +48,9 @@ void killBeforeWrite(int write) {
     sqlite3_trace_v2(platform::SaveFile::instance().database().getHandle(), SQLITE_TRACE_STMT, onStatement, nullptr);
 }
 
+constexpr int tutorialFinished = 100;
+constexpr int milestoneExp = 11;
+
 /// A claim, taken again and again from the same saved game, each time in a process of its own that is killed at the
 /// next of its writes; after each crash the game is launched on what was left.
 class CrashedClaims : public PlayTest {
@@ -56,6 +65,7 @@ protected:
     };
 
     CrashedClaims() {
+        prefs().setInt(PrefKeys::TutorialState, tutorialFinished);
         startAtHome();
         application->quit();
         application.reset();
@@ -154,6 +164,11 @@ std::string quests() {
     return statuses;
 }
 
+std::string milestone() {
+    const bool congratulated = database().GetMileStoneDefById(milestoneExp)->offers > 0;
+    return fmt::format("{}, quests {}", congratulated ? "congratulated" : "still to congratulate", quests());
+}
+
 TEST_F(CrashedClaims, AClaimIsPaidAndTakenTogetherOrNotAtAll) {
     const auto wheel = [] { return app().isWheelAvailable() ? "the wheel free" : "the wheel spent"; };
     const auto gift = [] { return app().isDailyGiftsAvailable() ? "a gift to open" : "the gift opened"; };
@@ -190,6 +205,21 @@ TEST_F(CrashedClaims, AClaimIsPaidAndTakenTogetherOrNotAtAll) {
              tap("OnBtnQuestClick");
          },
          [&] { tap("onClaimClick"); }, quests},
+        {"a milestone with its multiplier",
+         [&] {
+             stage().loadScene(SceneNames::game);
+             wait(2);
+             GameUIManager::instance().OnMilestoneAchieved(false, milestoneExp, milestoneExp + 1, 1, {});
+             waitUntil([] { return canTap("btnVideoClick"); });
+         },
+         [&] {
+             // The video counts for Wednesday's video quest as well.
+             tap("btnVideoClick");
+             watchVideo();
+             tap("showCoinAnim");
+             waitUntil([] { return screens().empty(); });
+         },
+         milestone},
     };
     for (const Claim& claim : claims)
         expectWholeAtEveryWrite(claim);
