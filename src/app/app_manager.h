@@ -70,8 +70,9 @@ public:
     /// when the push interval allows.
     void updateUserProfile(const UserProfile& userProfile, bool doUpdate);
     void updateUserProfileToCloud();
-    /// Shows the player a failed save that they have not read yet. Each scene calls it as it starts, since a save
-    /// that fails during the launch, or as a scene goes, cannot be shown until then.
+    /// Shows the player a failed save that they have not read yet, in the next frame, over whatever this one opened.
+    /// Each scene calls it as it starts, since a save that fails during the launch, or as a scene goes, cannot be
+    /// shown until then.
     void tellSaveFailure();
     /// Runs a write to the database that play goes on without. A failure is handled as a failed save is: logged,
     /// told once, and the game goes on. False when it failed.
@@ -338,10 +339,12 @@ private:
     bool trySave(const UserProfile& userProfile);
     /// Logs it; the player hears of the first in a run.
     void onSaveFailed(StorageFault fault, std::string_view reason);
+    void pushSaveFailure();
 
     /// The first failed save of this run, until the player has read it.
     std::optional<StorageFault> untoldSaveFailure;
     bool saveFailureTold = false;
+    Task tellingSaveFailure;
 };
 
 inline AppManager& app() {

@@ -33,18 +33,23 @@ bool isMissing(const std::string& path) {
 }
 
 void seed(Files& files, const std::string& name, const std::function<std::string()>& bytes) {
-    log::always("Database not in Persistent path");
+    log::info("Database not in Persistent path");
     // The log of a database that is gone would be replayed into the new one.
     files.remove(name + "-wal");
     if (files.write(name, bytes()))
-        log::always("Database written");
+        log::info("Database written");
     else
         log::error("Cannot write {}", files.path(name));
 }
 
 std::runtime_error cannotOpen(const std::string& path, std::string_view reason) {
+    const auto target = linkTarget(path);
+    std::error_code error;
+    if (target && !std::filesystem::exists(path, error))
+        return std::runtime_error(
+            fmt::format("Cannot open the saved game {}: it is a link to {}, which is not there", path, *target));
     std::string line = fmt::format("Cannot open the saved game {}: {}", path, reason);
-    if (const auto target = linkTarget(path))
+    if (target)
         line += fmt::format(" (it is a link to {}, which the game leaves as it is)", *target);
     return std::runtime_error(line);
 }
@@ -82,7 +87,7 @@ StorageError storageErrorOf(const SQLite::Exception& error) {
 
 SaveFile::SaveFile(Files& files, std::string name, std::function<std::string()> seedBytes) {
     const std::string path = files.path(name);
-    log::always("File Path: {}", path);
+    log::info("File Path: {}", path);
     try {
         if (isMissing(path))
             seed(files, name, seedBytes);

@@ -105,6 +105,26 @@ TEST_F(Ads, AdFreePlayerGetsOnlyVideos) {
     EXPECT_TRUE(ads().isRewardedVideoAvailable());
 }
 
+TEST_F(Ads, AnAdFreePlayerHasNoBannerUntilAdsComeBack) {
+    start();
+    profile().isAddFree = Status::YES;
+    app().updateUserProfile(profile(), false);
+    restart();
+    app().appStartUp({});
+    wait(0.5);
+    ads().showBanner();
+    wait(130);
+    EXPECT_FALSE(isBannerOnScreen());
+    EXPECT_EQ(banner().loadRequests, 0);
+
+    // Another player, with ads, signs in.
+    profile().isAddFree = Status::NO;
+    ads().showBanner();
+    wait(0.5);
+    EXPECT_TRUE(isBannerOnScreen());
+    EXPECT_EQ(banner().loadRequests, 1);
+}
+
 TEST_F(Ads, VideoReportsEachEndingOnceAndCountsOnlyTheReward) {
     start();
     const auto heardAfter = [&](const std::function<void()>& meanwhile) {

@@ -1,7 +1,10 @@
+#include "app/event_bus.h"
 #include "app/globals.h"
+#include "app/scene_names.h"
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/navigation.h"
 #include "engine/scene/stage.h"
+#include "platform/standin/standin_ad_mediation.h"
 #include "platform/standin/standin_backend.h"
 #include "rewards/gifts/gift_manager.h"
 #include "support/play_test.h"
@@ -104,6 +107,54 @@ TEST_F(Gifts, AClaimAnsweredAfterBackingOutLeavesAnotherLoaderAlone) {
     wait(10);
     EXPECT_EQ(profile().stars, 550);
     EXPECT_EQ(screens(), (std::vector<std::string>{"Loader", "InfoDialog"}));
+}
+
+using AdFreeGift = PlayTest;
+
+bool isBannerOnScreen() {
+    bool found = false;
+    stage().overlay().visit([&](Node& node) { found |= node.name() == "adBanner" && node.activeInHierarchy(); });
+    return found;
+}
+
+TEST_F(AdFreeGift, TakesTheBannerDownForGood) {
+    startInGame();
+    stage().loadScene(SceneNames::home);
+    wait(2);
+    ASSERT_TRUE(isBannerOnScreen());
+    platform::StandinBackend::instance().server.grantGift(profile().userId, GiftManager::adFreeGift);
+
+    tap("onBtnProfileClick");
+    tap("onBtnGiftClick");
+    waitUntil([] { return isOpen(ScreenType::InfoDialog); });
+    EXPECT_FALSE(isBannerOnScreen()) << "at once";
+    waitUntil([] { return shows("Congratulations! AdFree Activated"); });
+
+    const auto& banner = standIn<platform::StandinAdMediation>().slot(platform::AdFormat::Banner);
+    int bannerLoads = 0;
+    EventBusManager::subscribe(EvtType::OnBannerLoaded, {&owner, [&] { ++bannerLoads; }});
+    const auto booked = [&] {
+        return std::tuple(banner.loadRequests, bannerLoads, events("custom_ad_impression").size(), profile().adRev);
+    };
+    const auto bookedAtGift = booked();
+    tap("onBtnOk");
+    back();
+    tap("OnBtnPlayClick");
+    waitUntil([] { return stage().sceneName() == SceneNames::game && canTap("onBtnSettingsClick"); });
+    for (const char* button : {"onBtnPauseClick", "onBtnDRClick", "onBtnShopDiaClick", "onBtnLeaderboardClick",
+                               "onBtnThemesClick", "onBtnProfileClick", "onBtnSettingsClick"})
+        EXPECT_TRUE(canTap(button)) << button;
+
+    wait(150);
+    driver().run("background");
+    wait(1);
+    driver().run("foreground");
+    wait(1);
+    tap("onBtnPauseClick");
+    back();
+    wait(1);
+    EXPECT_FALSE(isBannerOnScreen());
+    EXPECT_EQ(booked(), bookedAtGift) << "no loads, no impressions, no revenue";
 }
 
 } // namespace

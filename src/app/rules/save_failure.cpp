@@ -58,6 +58,12 @@ bool AppManager::tryStore(const std::function<void()>& write) {
 }
 
 void AppManager::tellSaveFailure() {
+    // Next frame, so that the dialog stands over a screen that the tap whose save failed opens after it.
+    if (untoldSaveFailure && !tellingSaveFailure.running())
+        tellingSaveFailure = after(0, [this] { pushSaveFailure(); });
+}
+
+void AppManager::pushSaveFailure() {
     // The splash would take the dialog away with it on its way to Home.
     const ScreensManager* screens = ScreensManager::tryInstance();
     if (!untoldSaveFailure || !screens || stage().sceneName() == SceneNames::splash || screens->isOpen(dialog))

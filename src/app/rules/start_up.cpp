@@ -37,7 +37,8 @@ void wakeSocialLogin() {
 } // namespace
 
 AppManager::AppManager() {
-    database().UpgradeDB();
+    // An upgrade lands whole. One that cannot be written leaves the older tables to play on, as any failed save does.
+    tryStore([] { database().UpgradeDB(); });
 }
 
 void AppManager::appStartUp(const StatusCallBackDelegate& callback) {

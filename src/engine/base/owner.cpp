@@ -43,7 +43,8 @@ Owner::Owner() : life(std::make_shared<char>()) {}
 
 Task Owner::after(double seconds, std::function<void()> action) const {
     Timeline& timeline = Timeline::instance();
-    return timeline.add(std::make_shared<DelayedCall>(*this, timeline.now() + seconds, std::move(action)));
+    return timeline.add(
+        std::make_shared<DelayedCall>(*this, timeline.now() + frameAligned(seconds), std::move(action)));
 }
 
 Task Owner::everyFrame(std::function<void()> action) const {

@@ -14,7 +14,7 @@ public:
             return;
         routine.frame.resume();
         const promise_type& state = routine.frame.promise();
-        due = now + state.wait;
+        due = now + frameAligned(state.wait);
         if (routine.frame.done())
             finish();
         if (state.error)

@@ -11,6 +11,10 @@ constexpr double frames(double count) {
     return count * 0.016667;
 }
 
+/// `seconds` as the timeline waits it: exactly a whole number of frames of 1/60 s where it is one, up to the rounding
+/// of the game's written times, and as it stands otherwise.
+double frameAligned(double seconds);
+
 /// Refers to one delayed call, routine or tween. Dropping it does not stop the work: that ends with its owner.
 class Task {
 public:

@@ -3,8 +3,25 @@
 #include "engine/base/faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zentiq::engine {
+namespace {
+
+constexpr double framesPerSecond = 60;
+
+} // namespace
+
+double frameAligned(double seconds) {
+    // Times are written to five significant figures (0.16667 s), and `frames` counts 0.016667 s a frame, 2e-5 over
+    // 1/60 s: a length that close to a whole number of frames means that number, or four frames would end on the
+    // fifth. The slack stops at a millisecond, far below a frame, so that a long wait worked out to the second
+    // moves by no more than that.
+    constexpr double writtenPrecision = 5e-5;
+    constexpr double mostSlack = 1e-3;
+    const double whole = std::round(seconds * framesPerSecond) / framesPerSecond;
+    return std::abs(seconds - whole) <= std::min(seconds * writtenPrecision, mostSlack) ? whole : seconds;
+}
 
 void Task::cancel() const {
     if (const auto live = job.lock())

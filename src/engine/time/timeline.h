@@ -27,7 +27,7 @@ public:
     void finish() { finished = true; }
 
 protected:
-    /// Twelve frames of 1/60 s must count as 0.2 s, whatever the rounding.
+    /// The clock is a sum of frames, which may fall a hair short of the same length taken at once.
     static bool reached(double now, double due) { return now >= due - 1e-6; }
 
 private:

@@ -99,7 +99,7 @@ private:
                 continue;
             if (!change.apply)
                 change.apply = change.begin(node);
-            const bool complete = time >= change.seconds;
+            const bool complete = reached(time, change.seconds);
             change.apply(change.ease(complete ? 1 : static_cast<float>(time / change.seconds)));
             change.done = complete && !step.pingPong;
         }
@@ -144,6 +144,7 @@ Tween::operator Task() const {
 }
 
 Tween& Tween::change(double seconds, std::function<Apply(Node&)> begin) {
+    seconds = frameAligned(seconds);
     Chain::Step& step = chain->steps.back();
     step.seconds = std::max(step.seconds, seconds);
     step.changes.push_back({.seconds = seconds, .begin = std::move(begin)});
@@ -234,7 +235,7 @@ Tween& Tween::pingPong() {
 }
 
 Tween& Tween::delay(double seconds) {
-    then().chain->steps.back().seconds = seconds;
+    then().chain->steps.back().seconds = frameAligned(seconds);
     return then();
 }
 

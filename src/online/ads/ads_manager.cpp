@@ -63,8 +63,15 @@ bool isPlacementDue(std::string_view placement) {
 } // namespace
 
 void AdsManager::showBanner() {
-    if (!isAdFree())
-        isBannerShown_ = wrapper().showBanner();
+    if (isAdFree())
+        return dropBanner();
+    isBannerShown_ = wrapper().showBanner();
+}
+
+void AdsManager::dropBanner() {
+    wrapper().hideBanner();
+    wrapper().dropBanner();
+    isBannerShown_ = false;
 }
 
 void AdsManager::hideBanner() {

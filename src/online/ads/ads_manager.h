@@ -11,8 +11,12 @@ namespace zentiq {
 /// showing them is the mediation wrapper's work. Placements are the names in `AdPlacements`.
 class AdsManager : public Instance<AdsManager>, public Owner {
 public:
+    /// For an ad-free player it drops the banner instead, so that no screen brings it back.
     void showBanner();
     void hideBanner();
+    /// Takes the banner down and ends its loads: an ad-free player has none. `showBanner` makes it again for a
+    /// player with ads.
+    void dropBanner();
     bool isBannerShown() const { return isBannerShown_; }
 
     /// Whether the pacing rules admit an interstitial at this placement now.

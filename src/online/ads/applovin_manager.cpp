@@ -106,6 +106,10 @@ void ApplovinManager::initAmazonBannerAds() {
 }
 
 void ApplovinManager::createBannerAds() {
+    isBannerBidIn = true;
+    // An ad-free player has none, and its first load would be booked all the same.
+    if (AdPacing::isAdFree())
+        return;
     isBannerAtTop = globals().isTopBanner;
     sdk.createBanner(
         banner,
@@ -118,12 +122,19 @@ void ApplovinManager::reInitBannerAd() {
     createBannerAds();
 }
 
+void ApplovinManager::dropBanner() {
+    if (std::exchange(isBannerAtTop, std::nullopt))
+        sdk.destroyBanner(banner);
+}
+
 bool ApplovinManager::showBanner() {
     if (!isInitialized() || BlockingScreen::isDue())
         return false;
     // The screens keep room for it where the latest remote setting says, and it would cover their buttons elsewhere.
     if (isBannerAtTop && *isBannerAtTop != globals().isTopBanner)
         reInitBannerAd();
+    else if (!isBannerAtTop && isBannerBidIn)
+        createBannerAds();
     sdk.setBannerVisible(banner, true);
     return true;
 }
@@ -149,6 +160,9 @@ void ApplovinManager::setBannerAutoRefresh(bool refresh) {
 void ApplovinManager::onBannerNotice(const AdNotice& notice) {
     switch (notice.event) {
     case AdEvent::Loaded:
+        // One on its way when the banner was dropped.
+        if (!isBannerAtTop)
+            return;
         EventBusManager::publishEvent(EvtType::OnBannerLoaded);
         ads().onBannerShown();
         showBannerDebug("OnBannerAdLoadedEvent");

@@ -22,9 +22,11 @@ public:
     void setMuted(bool muted);
     void initMediationDebug();
 
-    /// False while the service has not started.
+    /// False while the service has not started. Makes the banner again if it was dropped.
     bool showBanner();
     void hideBanner();
+    /// Destroys the banner, which ends its loads, for a player who has become ad-free.
+    void dropBanner();
     /// Makes the banner anew, after its position or kind has changed.
     void reInitBannerAd();
     void stopBannerAutoRefresh();
@@ -64,8 +66,10 @@ private:
 
     platform::AdMediation& sdk = platform::AdMediation::instance();
     platform::AdUnit banner;
-    /// Where the banner was made; empty until it has been.
+    /// Where the banner was made; empty until it has been, and while it is dropped.
     std::optional<bool> isBannerAtTop;
+    /// Its bid is in, so that it can be made at once.
+    bool isBannerBidIn = false;
     FullscreenAd interstitial{FullscreenAd::interstitial};
     FullscreenAd rewarded{FullscreenAd::rewarded};
     std::string intPlacement;

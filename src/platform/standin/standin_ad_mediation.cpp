@@ -61,7 +61,10 @@ void StandinAdMediation::setLocalExtraParameter(const AdUnit& unit, std::string_
 
 void StandinAdMediation::load(const AdUnit& unit) {
     ++slot(unit.format).loadRequests;
-    notifier.answer(slot(unit.format).loading, [this, unit](bool fails) {
+    notifier.answer(slot(unit.format).loading, [this, unit, made = bannersDestroyed](bool fails) {
+        // A banner that has been destroyed meanwhile tells nothing more.
+        if (unit.format == AdFormat::Banner && made != bannersDestroyed)
+            return;
         if (fails)
             return notify(unit, AdEvent::LoadFailed, "No fill");
         slot(unit.format).isReady = true;
@@ -111,6 +114,7 @@ engine::Routine StandinAdMediation::refreshBanner(AdUnit unit) {
 }
 
 void StandinAdMediation::destroyBanner(const AdUnit& unit) {
+    ++bannersDestroyed;
     if (banner)
         banner->destroy();
     isBannerFilled = slot(unit.format).isReady = false;

@@ -86,6 +86,8 @@ private:
     bool isBannerWanted = false;
     bool isBannerFilled = false;
     bool refreshesBanner = true;
+    /// So that a load can tell whether its banner has gone meanwhile.
+    int bannersDestroyed = 0;
 };
 
 } // namespace zentiq::platform

@@ -1,6 +1,7 @@
 #include "app/app_manager.h"
 #include "app/constants.h"
 #include "app/globals.h"
+#include "online/ads/ads_manager.h"
 #include "online/backend/vesk_http_request.h"
 #include "rewards/gifts/gift_manager.h"
 #include "rewards/ledger/ledger.h"
@@ -17,8 +18,10 @@ void AppManager::AvailGift(CallBackDelegate callBackMethod) {
 
 int AppManager::giveGift(int giftQty) {
     const bool isAdFree = giftQty == GiftManager::adFreeGift;
-    if (isAdFree)
+    if (isAdFree) {
         profile().isAddFree = Status::YES;
+        ads().dropBanner();
+    }
     return static_cast<int>(ledger::postAndPush(isAdFree ? 0 : giftQty));
 }
 

@@ -12,10 +12,12 @@
 #include "engine/scene/stage.h"
 #include "main/application.h"
 #include "platform/files.h"
+#include "support/file_modes.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/play_test.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -27,6 +29,7 @@ namespace zentiq {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class DatabaseTest : public GameTest {
 protected:
@@ -205,6 +208,75 @@ TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     }
 }
 
+/// What can stand where the saved game belongs, made from the whole file at `saved`.
+struct SavedGamePlace {
+    const char* name;
+    std::function<void(const std::string& place, const std::string& saved)> make;
+    /// What the one line says when the game cannot start; empty when it plays on.
+    std::string_view says;
+};
+
+const SavedGamePlace savedGamePlaces[] = {
+    {"a link to a drive that is not mounted",
+     [](const std::string& place, const std::string&) {
+         std::filesystem::create_symlink("/media/none/db.sqlite", place);
+     },
+     "is a link to /media/none/db.sqlite, which is not there"},
+    {"a link to a damaged file",
+     [](const std::string& place, const std::string& saved) {
+         std::ofstream(saved + ".bad") << "this is no database, though it is long enough to have a header";
+         std::filesystem::create_symlink(saved + ".bad", place);
+     },
+     "which the game leaves as it is"},
+    {"a folder", [](const std::string& place, const std::string&) { std::filesystem::create_directory(place); },
+     "Cannot open the saved game"},
+    {"a link to the whole file",
+     [](const std::string& place, const std::string& saved) { std::filesystem::create_symlink(saved, place); }, ""},
+};
+
+TEST_F(DatabaseTest, ASavedGameThatCannotBeOpenedIsNeverReplaced) {
+    profile().stars = 777;
+    save();
+    const std::string place = folder / Constants::DatabaseName;
+    const TempFolder elsewhere;
+    const std::string saved = elsewhere / Constants::DatabaseName;
+    for (const auto& [name, make, says] : savedGamePlaces) {
+        SCOPED_TRACE(name);
+        std::string failure;
+        try {
+            restart([&] {
+                std::filesystem::rename(place, saved);
+                make(place, saved);
+            });
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        if (says.empty())
+            EXPECT_EQ(failure, "");
+        else
+            EXPECT_THAT(failure, HasSubstr(std::string(says)));
+        const auto kind = std::filesystem::symlink_status(place).type();
+        EXPECT_NE(kind, std::filesystem::file_type::regular) << "what stood there stays";
+        EXPECT_FALSE(std::filesystem::exists(place + ".damaged"));
+        if (says.empty()) {
+            app().setupUserProfile();
+            EXPECT_EQ(profile().stars, 777);
+            profile().stars = 778;
+            save();
+            application.reset();
+            EXPECT_EQ(SQLite::Database(saved).execAndGet("SELECT stars FROM UserProfile").getInt(), 778);
+        }
+
+        application.reset();
+        std::filesystem::remove(place);
+        std::filesystem::rename(saved, place);
+        application = std::make_unique<Application>(options);
+        launch();
+        app().setupUserProfile();
+        EXPECT_GE(profile().stars, 777);
+    }
+}
+
 TEST_F(DatabaseTest, AnOldDatabaseIsUpgradedWithoutLosingProgress) {
     profile().stars = 777;
     profile().du = 4;
@@ -338,11 +410,15 @@ struct SaveFault {
     std::string_view cause;
     /// A file that may not be written is found when the game opens it; a disk fills up at any time.
     bool whileClosed;
+    /// Written by an older version, so that the launch would upgrade it.
+    bool older = false;
 };
 
 class SaveFailureTest : public PlayTest, public testing::WithParamInterface<SaveFault> {
 protected:
     void breakSaving() {
+        if (GetParam().older)
+            SQLite::Database(database(), SQLite::OPEN_READWRITE).exec("PRAGMA user_version = 0");
         if (GetParam().whileClosed)
             std::filesystem::permissions(database(), std::filesystem::perms::owner_read);
         else
@@ -367,8 +443,11 @@ protected:
 using SaveFailureReloadTest = PlayTest;
 
 TEST_P(SaveFailureTest, TheFirstFailedSaveIsToldAndTheLastGoodOneStays) {
-    if (GetParam().whileClosed && geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
+    // Root writes any file whatever its mode, as no player's game can.
+    if (GetParam().whileClosed && overridesFileModes()) {
+        EXPECT_EQ(rerunHeedingFileModes(), 0);
+        return;
+    }
     startInGame();
     gameCore().saveGame(false);
     const std::string saved = storedGame();
@@ -429,11 +508,55 @@ TEST_F(SaveFailureReloadTest, AFailureMetAsTheSceneGoesIsToldInTheNextOne) {
     EXPECT_FALSE(isOpen(ScreenType::InfoDialogSmall)) << "once read, it is not told again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFailureTest,
-                         testing::Values(SaveFault{"full disk", "the device's storage is full", false},
-                                         SaveFault{"read-only file", "the game is not allowed to write its save file",
-                                                   true}),
-                         [](const auto& info) { return info.index == 0 ? "FullDisk" : "ReadOnlyFile"; });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailureTest,
+    testing::Values(SaveFault{"FullDisk", "the device's storage is full", false},
+                    SaveFault{"ReadOnlyFile", "the game is not allowed to write its save file", true},
+                    SaveFault{"ReadOnlyOlderFile", "the game is not allowed to write its save file", true, true}),
+    [](const auto& info) { return info.param.name; });
+
+/// A tap that saves and then opens a screen.
+struct SavingTap {
+    const char* scene;
+    const char* button;
+    const char* screen;
+    std::function<void()> prepare = [] {};
+
+    friend void PrintTo(const SavingTap& tap, std::ostream* out) { *out << tap.scene << " " << tap.button; }
+};
+
+class SavingTapTest : public PlayTest, public testing::WithParamInterface<SavingTap> {};
+
+TEST_P(SavingTapTest, AFailedSaveIsToldOverTheScreenThatTheSameTapOpens) {
+    startInGame();
+    if (GetParam().scene != stage().sceneName()) {
+        stage().loadScene(GetParam().scene);
+        wait(2);
+    }
+    GetParam().prepare();
+    waitUntil([] { return canTap(GetParam().button); });
+    wait(1);
+    {
+        const FullDisk fullDisk;
+        driver().tap(GetParam().button);
+    }
+    wait(0.1);
+    EXPECT_THAT(screens(), testing::ElementsAre(GetParam().screen, "InfoDialogSmall"));
+    EXPECT_TRUE(shows("the device's storage is full")) << testing::PrintToString(inspect::texts());
+}
+
+// A player with a name of their own, whom the leaderboard does not ask for one.
+void named() {
+    profile().firstName = "Ada";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, SavingTapTest,
+                         testing::Values(SavingTap{SceneNames::home, "onBtnProfileClick", "Profile"},
+                                         SavingTap{SceneNames::home, "onBtnLeaderboardIconClick", "LeaderBoard", named},
+                                         SavingTap{SceneNames::game, "onBtnLeaderboardClick", "LeaderBoard", named},
+                                         SavingTap{SceneNames::game, "onBtnPowerUpDestroy", "ShopManager",
+                                                   [] { profile().stars = 0; }}),
+                         [](const auto& info) { return std::string(info.param.scene) + info.param.button; });
 
 /// A write that play goes on without, made as the player's path makes it, on what `prepare` stored.
 struct PlayerWrite {

@@ -40,6 +40,21 @@ TEST_F(HudReports, ScoreIsStoredAtOnceAndCountedUpOnScreen) {
     EXPECT_EQ(score.text(), "3,064") << "a report in mid-count loses nothing";
 }
 
+TEST_F(HudReports, ScoreCountsUpEveryFourFrames) {
+    startInGame();
+    const Label& score = *view().topBar->scoreText;
+    ASSERT_EQ(score.text(), "0");
+    hud().updateUserProgress(16);
+    std::vector<std::pair<int, std::string>> steps{{0, score.text()}};
+    for (int frame = 1; frame <= 30; ++frame) {
+        wait(frames(1));
+        if (score.text() != steps.back().second)
+            steps.emplace_back(frame, score.text());
+    }
+    EXPECT_THAT(steps, ElementsAre(std::pair(0, "3"), std::pair(4, "6"), std::pair(8, "9"), std::pair(12, "12"),
+                                   std::pair(16, "16")));
+}
+
 TEST_F(HudReports, ScoreGainsDigitsWhileItSeemsToStandStill) {
     startInGame();
     profile().score = profile().maxScore = ScoreBigIntToString(mpz_class("123456789000000"));
