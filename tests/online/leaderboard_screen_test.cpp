@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "online/leaderboard/board_rules.h"
 #include "online/leaderboard/leaderboard_data.h"
+#include "online/leaderboard/row_look.h"
 #include "online/profile/portrait.h"
 #include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_social_login.h"
@@ -114,6 +115,26 @@ TEST_F(LeaderboardTest, AnAbandonedRequestDoesNotSwallowTheNextBoard) {
     wait(1);
     EXPECT_TRUE(canTap("onBtnByCountryClick"));
     EXPECT_FALSE(canTap("onBtnGlobalClick"));
+}
+
+TEST_F(LeaderboardTest, BackWhileATabLoadsUnseenIsTheBoardsOwnBack) {
+    openBoard();
+    tap("onBtnByTop100Click");
+    wait(1);
+    ASSERT_FALSE(shows("Around You"));
+    // Quicker than the loader's wait to appear, slower than a frame.
+    backend().manner.delay = 0.2;
+    tap("onBtnWeeklyClick");
+    back();
+    wait(0.5);
+    EXPECT_THAT(screens(), ElementsAre("LeaderBoard"));
+    EXPECT_TRUE(shows("Around You"));
+
+    tap("onBtnGlobalClick");
+    back();
+    wait(0.5);
+    EXPECT_THAT(screens(), IsEmpty());
+    EXPECT_EQ(pops, 1);
 }
 
 TEST_F(LeaderboardTest, SigningInFromItsProfileBringsTheAccountToTheBoardAndToHome) {
@@ -332,6 +353,90 @@ TEST_F(LeaderboardTest, ThePodiumStaysPutBetweenBoardsThatHoldThePlayer) {
     EXPECT_FALSE(shows("Rank:"));
     EXPECT_NEAR(top100->min.y, aroundYou->min.y, 1) << "no rank bar comes, so no room is kept for one";
 }
+
+/// Each name that the rows show, with the number of lines it is set in.
+std::vector<std::pair<std::string, int>> namesAndLines() {
+    constexpr float lineHeight = 1.25f;
+    std::vector<std::pair<std::string, int>> found;
+    stage().canvas().visit([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->name() == RowLook::nameLabel && label->activeInHierarchy() && !label->text().empty())
+            found.emplace_back(label->text(), static_cast<int>(std::lround(label->textRect().size().y /
+                                                                           (label->shownSize() * lineHeight))));
+    });
+    return found;
+}
+
+class LeaderboardShapesTest : public LeaderboardTest, public testing::WithParamInterface<platform::DisplaySize> {};
+
+TEST_P(LeaderboardShapesTest, ALongNameTakesOneLineInEveryRow) {
+    options.displaySize = GetParam();
+    reinstall();
+    startAtHome();
+    profile().firstName = "WWWWWWWWWWWWWWWWWW";
+    app().updateUserProfile(profile(), false);
+    wait(0.1);
+    const auto withLongNames = [](std::vector<LeaderBoard> rows) {
+        for (LeaderBoard& row : rows)
+            if (!BoardRules::isOwnRow(row))
+                row.firstName = "MMMMMMMMMMMMMMMMMM";
+        return rows;
+    };
+    replyWith(withLongNames(crowd(RELATIVE_GROUP, 5, 2)));
+    openBoard();
+    const auto shortened = std::pair{std::string("WWWWWWWWWWWWW..."), 1};
+    EXPECT_THAT(namesAndLines(), testing::Contains(shortened));
+    EXPECT_THAT(namesAndLines(), testing::Each(testing::Field(&std::pair<std::string, int>::second, 1)));
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+
+    showTopList(withLongNames(crowd(GROUP, 8, 3)));
+    EXPECT_THAT(namesAndLines(), testing::Contains(shortened));
+    EXPECT_THAT(namesAndLines(), testing::Contains(std::pair{std::string("MMMMMMMMMMMMM..."), 1}));
+    EXPECT_THAT(namesAndLines(), testing::Each(testing::Field(&std::pair<std::string, int>::second, 1)));
+    EXPECT_THAT(inspect::layoutProblems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, LeaderboardShapesTest,
+                         testing::Values(platform::DisplaySize{1080, 1920}, platform::DisplaySize{1080, 2400},
+                                         platform::DisplaySize{1536, 2048}),
+                         [](const auto& each) { return fmt::format("{}x{}", each.param.width, each.param.height); });
+
+class OwnChoiceTest : public LeaderboardTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OwnChoiceTest, TheOwnRowShowsTheNameAndAvatarJustChosen) {
+    // The board that the prompt comes over: the first reply names it.
+    replyWith({{.userId = profile().userId,
+                .firstName = profile().firstName,
+                .score = "0",
+                .rank = 1,
+                .avatar = profile().avatar,
+                .type = GetParam()}});
+    pushScreen(ScreenType::LeaderBoard, LeaderboardData{.fromHome = true});
+    wait(1.5);
+    ASSERT_TRUE(isOpen(ScreenType::NameAndAvatarSelectionScreen));
+    ASSERT_TRUE(shows("YOU"));
+    tap("inputField");
+    for (size_t left = profile().firstName.size(); left > 0; --left)
+        stage().input().post({.kind = InputEvent::Kind::Backspace});
+    driver().type("Wally");
+    tap("onBtnAvatarSelection#5");
+    tap("onBtnOkClick");
+    wait(0.5);
+    EXPECT_THAT(inspect::playerNames(), ElementsAre("Wally"));
+    EXPECT_FALSE(shows("YOU"));
+    // The picture in the corner and the one in the row.
+    int portraits = 0;
+    stage().canvas().visit([&](Node& node) {
+        if (auto* portrait = dynamic_cast<Portrait*>(&node); portrait && node.activeInHierarchy()) {
+            ++portraits;
+            EXPECT_EQ(portrait->picture->sprite(), art::avatars.at(5));
+        }
+    });
+    EXPECT_EQ(portraits, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, OwnChoiceTest, testing::Values(RELATIVE_GROUP, GROUP),
+                         [](const auto& each) { return each.param == GROUP ? "TopList" : "RankView"; });
 
 TEST_F(LeaderboardTest, NamesAreShortenedInCharacters) {
     const auto nameOf = [](std::string name, std::string userId = "rival") {

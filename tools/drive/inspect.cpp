@@ -2,7 +2,9 @@
 
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
+#include "drive/crowded_pieces.h"
 #include "engine/scene/stage.h"
+#include "game_screen/blocks/block_face.h"
 #include "online/leaderboard/row_look.h"
 
 #include <map>
@@ -15,7 +17,8 @@ constexpr float faintest = 0.02f;
 constexpr float lineAir = 0.2f;
 constexpr float smallestText = 31.5f;
 
-/// What is left of a node's box inside the canvas and the lists around it; empty if it is not drawn.
+} // namespace
+
 Rect visibleRect(const Node& node, Rect box) {
     float alpha = node.color().a;
     box = box.intersection(stage().canvas().localRect());
@@ -27,7 +30,7 @@ Rect visibleRect(const Node& node, Rect box) {
     return alpha > faintest ? box : Rect{};
 }
 
-std::vector<const Label*> visibleLabels(Node& root) {
+std::vector<const Label*> shownLabels(Node& root) {
     std::vector<const Label*> labels;
     root.visit([&](Node& node) {
         const auto* label = dynamic_cast<const Label*>(&node);
@@ -36,6 +39,8 @@ std::vector<const Label*> visibleLabels(Node& root) {
     });
     return labels;
 }
+
+namespace {
 
 Rect inkRect(const Label& label) {
     return label.worldTransform().bounds(label.textRect().inset(Insets::xy(0, label.shownSize() * lineAir)));
@@ -53,11 +58,18 @@ Node* topRoot() {
     return stage().scene();
 }
 
+} // namespace
+
 Rect shownInk(const Label& label) {
     return visibleRect(label, inkRect(label));
 }
 
-} // namespace
+bool isBlockFigure(const Node& label) {
+    for (const Node* each = &label; each; each = each->parent())
+        if (dynamic_cast<const BlockFace*>(each))
+            return true;
+    return false;
+}
 
 std::vector<NamedButton> buttons() {
     std::vector<NamedButton> found;
@@ -94,7 +106,7 @@ std::vector<std::string> buttonNames() {
 
 std::vector<std::string> texts() {
     std::vector<std::string> shown;
-    for (const Label* label : visibleLabels(stage().canvas()))
+    for (const Label* label : shownLabels(stage().canvas()))
         shown.push_back(label->text());
     return shown;
 }
@@ -102,7 +114,7 @@ std::vector<std::string> texts() {
 std::vector<std::string> playerNames() {
     std::vector<std::string> names;
     if (Stage::tryInstance())
-        for (const Label* label : visibleLabels(stage().canvas()))
+        for (const Label* label : shownLabels(stage().canvas()))
             if (label->name() == RowLook::nameLabel)
                 names.push_back(label->text());
     return names;
@@ -121,10 +133,12 @@ std::vector<Overlap> overlaps() {
     if (!root)
         return {};
     std::vector<Overlap> found;
-    const std::vector<const Label*> labels = visibleLabels(*root);
+    const std::vector<const Label*> labels = shownLabels(*root);
     for (auto label = labels.begin(); label != labels.end(); ++label)
         for (auto other = labels.begin(); other != label; ++other)
-            if (!shownInk(**label).intersection(shownInk(**other)).empty())
+            // Praise and figures of effects fly over the board's blocks by design.
+            if (isBlockFigure(**label) == isBlockFigure(**other) &&
+                !shownInk(**label).intersection(shownInk(**other)).empty())
                 found.push_back({*label, *other});
     return found;
 }
@@ -139,7 +153,7 @@ std::vector<std::string> layoutProblems() {
     const Rect room = stage().canvas().localRect().inset(bannerOff ? Insets{} : bannerInsets());
 
     std::vector<std::string> problems;
-    const std::vector<const Label*> labels = visibleLabels(*root);
+    const std::vector<const Label*> labels = shownLabels(*root);
     for (const Label* label : labels) {
         const std::string& text = label->text();
         const Rect ink = shownInk(*label);
@@ -151,6 +165,7 @@ std::vector<std::string> layoutProblems() {
     }
     for (const auto& [above, below] : overlaps())
         problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", above->text(), below->text()));
+    std::ranges::move(crowdedPieces(*root), std::back_inserter(problems));
     return problems;
 }
 

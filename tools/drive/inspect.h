@@ -30,11 +30,21 @@ struct Overlap {
     const Label* below = nullptr;
 };
 
-/// Pairs of texts of the top screen, or of the scene if there is none, whose letters cross.
+/// Pairs of texts of the top screen, or of the scene if there is none, whose letters cross. A block's figure under
+/// an effect that flies over the board does not count.
 std::vector<Overlap> overlaps();
 
+/// What is left of a box of the node inside the canvas and the lists around it; empty if it is not drawn.
+Rect visibleRect(const Node& node, Rect box);
+/// Where a label's letters are seen.
+Rect shownInk(const Label& label);
+/// Those under `root` that are seen, in the order they are drawn.
+std::vector<const Label*> shownLabels(Node& root);
+bool isBlockFigure(const Node& label);
+
 /// What is wrong with the look of the top screen, or of the scene if there is none: text that is too small, off the
-/// canvas, under the banner or over other text. Meant for a screen at rest.
+/// canvas, under the banner or over other text, and pieces that crowd each other (see `crowdedPieces`). Meant for a
+/// screen at rest, or for a moment of an animation.
 std::vector<std::string> layoutProblems();
 
 } // namespace zentiq::inspect

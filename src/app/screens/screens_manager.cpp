@@ -164,9 +164,38 @@ void ScreensManager::placeScreens() {
 }
 
 bool ScreensManager::onBackKey() {
-    if (!isScreenLocked && !isBlocked() && !stack.empty())
-        layers.at(stack.back()).screen->OnBtnBack();
+    if (!isScreenLocked && !isBlocked())
+        passBackToSeenScreen();
     return isBlocked() || !stack.empty();
+}
+
+bool ScreensManager::hasAppeared(const Layer& layer) {
+    return !layer.row->animationOff || layer.screen->x() == 0;
+}
+
+void ScreensManager::passBackToSeenScreen() {
+    // A loader that is still waiting to appear is given up, as its own Back would, and the key goes on to the screen
+    // that the player sees: otherwise the key would seem to do nothing.
+    std::vector<ScreenType> unseen;
+    for (const ScreenType type : std::views::reverse(stack)) {
+        if (hasAppeared(layers.at(type)))
+            break;
+        unseen.push_back(type);
+    }
+    const std::optional<ScreenType> seen =
+        unseen.size() < stack.size() ? std::optional(stack.at(stack.size() - unseen.size() - 1)) : std::nullopt;
+    for (const ScreenType type : unseen) {
+        // One may take others with it; one that stays, or that opened something, keeps the key.
+        if (!isOpen(type))
+            continue;
+        if (stack.back() != type)
+            return;
+        layers.at(type).screen->OnBtnBack();
+        if (isOpen(type))
+            return;
+    }
+    if (seen && !stack.empty() && stack.back() == *seen)
+        layers.at(*seen).screen->OnBtnBack();
 }
 
 void ScreensManager::showGameBlockScreen() {

@@ -56,6 +56,9 @@ private:
     void updateScreensPosition();
     void placeScreens();
     void onBannerLoaded();
+    /// One without a transition is kept aside for a moment after it is pushed, unless it brings itself on.
+    static bool hasAppeared(const Layer& layer);
+    void passBackToSeenScreen();
 
     std::map<ScreenType, Layer> layers;
     std::vector<ScreenType> stack;

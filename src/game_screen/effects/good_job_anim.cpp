@@ -6,6 +6,7 @@
 #include "app/ui_globals.h"
 #include "engine/scene/stage.h"
 #include "game_screen/effects/praise_words.h"
+#include "game_screen/hud/pieces/board_alert.h"
 #include "platform/random.h"
 
 namespace zentiq {
@@ -26,6 +27,8 @@ constexpr float edgeClearance = 100;
 constexpr float edgeShift = 90;
 /// As wide as the board when it is at its largest.
 constexpr float widestWord = 640;
+/// Between the combo's letters and the board's rim, or the warning's glow inside it.
+constexpr float rimClearance = 12;
 constexpr Vec2 backingSize{900, 360};
 constexpr float burstSide = 900;
 
@@ -113,19 +116,23 @@ float GoodJobAnim::getXPos(float blockX) const {
     return nearEdge ? blockX - std::copysign(edgeShift, blockX) : blockX;
 }
 
-// Below the board lie the power-up prices, so a cascade that ends in the bottom row drifts no further than its edge.
-float GoodJobAnim::lowestComboY() const {
-    const float boardBottom = toLocal(parent()->worldRect().min).y;
-    return std::min(boardBottom + comboText->shownSize() / 2, comboText->y());
+Vec2 GoodJobAnim::keptOnBoard(Vec2 wanted) const {
+    const Rect board{toLocal(parent()->worldRect().min), toLocal(parent()->worldRect().max)};
+    const Rect room = board.inset(Insets::all(BoardAlert::depthInside + rimClearance));
+    const Vec2 half = comboText->textRect().size() / 2;
+    return {std::clamp(wanted.x, room.min.x + half.x, std::max(room.min.x, room.max.x - half.x)),
+            std::clamp(wanted.y, room.min.y + half.y, std::max(room.min.y, room.max.y - half.y))};
 }
 
 Tween GoodJobAnim::showCombo(const Cascade& cascade, float below, const ComboDrift& drift) {
     const Vec2 block = cascade.block.centre();
     comboText->setText(fmt::format("组合x{}", cascade.mergeCount));
-    comboText->setPosition({getXPos(block.x), block.y - below});
+    // A cascade that ends in the bottom row drifts no further than the board's rim.
+    const Vec2 start = keptOnBoard({getXPos(block.x), block.y - below});
+    comboText->setPosition(start);
     comboText->setAlpha(0);
     comboText->setActive(true);
-    comboText->tween().moveY(std::max(comboText->y() - drift.drop, lowestComboY()), drift.dropSeconds);
+    comboText->tween().moveY(keptOnBoard(start - Vec2{0, drift.drop}).y, drift.dropSeconds);
     return comboText->tween()
         .alpha(1, drift.fadeIn)
         .delay(drift.hold)

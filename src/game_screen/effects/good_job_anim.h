@@ -38,7 +38,9 @@ private:
         float endAlpha = 0;
     };
 
-    float lowestComboY() const;
+    /// Where the combo label's middle may go, so that its letters stay on the board, clear of its rim and of the
+    /// power-up buttons below it.
+    Vec2 keptOnBoard(Vec2 wanted) const;
     void PlayGreenTextAnim(const Cascade& cascade);
     void PlayYellowTextAnim(const Cascade& cascade);
     void playYellowWord(const Cascade& cascade);

@@ -88,7 +88,7 @@ void HudView::addBars(GameUIManager& controller) {
 }
 
 void HudView::addEffects(GameUIManager& controller) {
-    Node& hammer = dock->button(PowerUpTypes::HAMMER);
+    ExButton& hammer = dock->button(PowerUpTypes::HAMMER);
     // The flying diamond passes beneath the praise word, which stays readable.
     add(ui::make<DiamondBonus>(*topBar).as(diamondBonus),
         ui::stack()

@@ -227,6 +227,7 @@ private:
                                                                .textAlignment = Align::Bottom,
                                                                .onPop = {this, &LeaderBoardScreen::onWaitEnded}});
         isOneTimeLoaded = true;
+        shownRows = rows;
         const auto own = std::ranges::find_if(rows, BoardRules::isOwnRow);
         const int type = rows.front().type;
         const ShownBoard board{type, rows.size(),
@@ -266,8 +267,22 @@ private:
             return;
         isNameChangedScreenShown = true;
         pushScreen(ScreenType::NameAndAvatarSelectionScreen,
-                   NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::showOwnPicture},
+                   NameAndAvatarSelectionScreenData{.onPop = {this, &LeaderBoardScreen::onNamePromptPop},
                                                     .inputFieldText = profile().firstName});
+    }
+
+    /// The rows still carry the name and the avatar that the board was sent with, until the next one comes.
+    void onNamePromptPop() {
+        showOwnPicture();
+        for (LeaderBoard& row : shownRows)
+            if (BoardRules::isOwnRow(row)) {
+                row.firstName = profile().firstName;
+                row.avatar = profile().avatar;
+            }
+        if (BoardRules::isRankView(shownRows.front().type))
+            listUserRank->populateRankLb(shownRows);
+        else
+            listTop100->showOwnChoice(shownRows);
     }
 
     Portrait* ownPicture = nullptr;
@@ -285,6 +300,7 @@ private:
     bool isOneTimeLoaded = false;
     bool isNameChangedScreenShown = false;
     std::optional<ShownBoard> lastRankView;
+    Rows shownRows;
     Task flight;
 };
 

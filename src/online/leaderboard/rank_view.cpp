@@ -19,9 +19,10 @@ constexpr TextStyle aheadStyle = style::caption.sized(32).aligned(Align::Left);
 class UserRankLBComponent : public Node {
 public:
     UserRankLBComponent() {
-        editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = RowLook::padding, .gap = Gap::small};
+        // Tight, so that a shortened name still fits on one line beside the lead at its smallest readable size.
+        editLayout() = {.width = Sizing::Fill, .flow = Flow::Row, .padding = RowLook::padding, .gap = Gap::tiny};
         add(ui::image().as(background).floating().fill(), ui::make<PlaceBadge>().as(place),
-            ui::make<Portrait>(RowLook::portraitSide).as(portrait).margin({.right = Gap::small}),
+            ui::make<Portrait>(RowLook::portraitSide).as(portrait).margin({.right = Gap::tiny}),
             ui::label("", RowLook::name).named(RowLook::nameLabel).as(userNameText).fill(),
             ui::row(Gap::tiny).as(lead).with(
                 ui::label("", style::title.colored(palette::gold)).as(userGoalText).maxWidth(widestLead),

@@ -16,7 +16,8 @@ inline constexpr float gap = 12;
 inline constexpr Insets padding{20, 10, 32, 18};
 /// A row of one line, from one to the next.
 inline constexpr float pitch = lineHeight + padding.top + padding.bottom + gap;
-inline constexpr TextStyle name = style::value.sized(style::body.size).aligned(Align::Left).wrapped();
+/// A name keeps to one line, shrinking to fit: broken, its last letters or dots would stand alone on a second.
+inline constexpr TextStyle name = style::value.sized(style::body.size).aligned(Align::Left);
 /// The node name of a label that shows what a player chose to be called, which may be any text.
 inline constexpr auto nameLabel = "playerName";
 

@@ -94,6 +94,13 @@ void TopList::populateLVLeaderboard(const std::vector<LeaderBoard>& rows) {
             after(stickyDelay, [this, index = own - rows.begin()] { keepInSight(static_cast<size_t>(index)); });
 }
 
+void TopList::showOwnChoice(const std::vector<LeaderBoard>& rows) {
+    if (std::ranges::any_of(rows, BoardRules::isOwnRow))
+        populateLVLeaderboard(rows);
+    else if (userLB->active())
+        populateUserLBData();
+}
+
 ListViewItemDesc TopList::describe(const LeaderBoard& row) const {
     ListViewItemDesc item{
         .leftImage1Url = PictureCache::pathOf(row.facebookId),

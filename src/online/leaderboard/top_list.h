@@ -14,6 +14,8 @@ public:
     TopList();
 
     void populateLVLeaderboard(const std::vector<LeaderBoard>& rows);
+    /// After the player chose another name or avatar: their row, or their bar, shows it.
+    void showOwnChoice(const std::vector<LeaderBoard>& rows);
     /// Asks for the player's rank on one of `LeaderBoardTypes`, for the bar.
     void requestOwnRank(int type);
 

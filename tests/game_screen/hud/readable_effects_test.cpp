@@ -100,6 +100,49 @@ TEST_P(ReadableEffects, NoTextCrossesAnotherInMidAnimation) {
     }
 }
 
+TEST_P(ReadableEffects, ThePulseAndTheComboKeepClearOfButtonsPricesAndTheRim) {
+    // From where each starts to where it ends, with every frame looked at through the layout check.
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        double from;
+        double to;
+    } moments[]{
+        {"the board-full pulse, swelling and settling", [] { hud().updateAlertOutline(true); }, 0, 1.6},
+        {"the board-full sparkles", [] { hud().updateAlertOutline(true); }, 3.3, 4.5},
+        {"a cascade of seven that ends in the bottom-left block",
+         [] {
+             hud().OnMergeCompletion(7, blockRect({0, 0}), 2);
+         },
+         0, 0.8},
+        {"a cascade of seven that ends in the bottom-right block",
+         [] {
+             hud().OnMergeCompletion(7, blockRect({0, gameCore().blockMatrix().size().cols - 1}), 2);
+         },
+         0, 0.8},
+        {"a cascade of seven in the bottom row of a nearly full board",
+         [] {
+             hud().updateAlertOutline(true);
+             hud().OnMergeCompletion(7, blockRect({0, 1}), 2);
+         },
+         0, 0.8},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        reloadScene();
+        closeScreens();
+        moment.start();
+        wait(moment.from);
+        std::vector<std::string> found;
+        for (double shown = moment.from; shown < moment.to; shown += frames(1)) {
+            wait(frames(1));
+            for (const std::string& problem : inspect::layoutProblems())
+                found.push_back(fmt::format("{:.2f} s: {}", shown, problem));
+        }
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, ReadableEffects,
                          testing::Values(platform::DisplaySize{1080, 1920}, platform::DisplaySize{1080, 2400},
                                          platform::DisplaySize{1536, 2048}),

@@ -1,9 +1,11 @@
 #include "game_screen/hud/pieces/board_alert.h"
 
 #include "app/ui/art.h"
+#include "app/ui/kit/buttons.h"
 #include "app/ui/kit/look.h"
 #include "app/ui/sound_controller.h"
 #include "app/ui_globals.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/builders.h"
 
 namespace zentiq {
@@ -14,11 +16,14 @@ constexpr float boardRadius = 46;
 constexpr float lineWidth = 10;
 constexpr int glowRings = 6;
 constexpr float ringWidth = 4;
+static_assert(BoardAlert::depthInside == lineWidth + glowRings * ringWidth);
 
 constexpr float peakAlpha = 0.7f;
 constexpr double pulseSeconds = 1;
 constexpr double fadeOutSeconds = 0.5;
 constexpr float punchScale = 1.3f;
+/// Kept between a swelling button and whatever is around it.
+constexpr float clearance = 2;
 constexpr double punchSeconds = 1.6;
 constexpr int punches = 2;
 constexpr double sparkleSeconds = 5;
@@ -40,9 +45,33 @@ Build<Panel> ring(float outset, float width, float strength) {
         .margin(Insets::all(-outset));
 }
 
+/// The largest scale, up to `punchScale`, at which the button swells about its middle and still keeps off the buttons
+/// beside it, within the height of its row and on the canvas. Swelling to the full punch would cover its neighbours.
+float roomyScale(const Node& button) {
+    const Node* row = button.parent();
+    const Rect drawn = button.worldRect();
+    const Rect box =
+        Rect::around(drawn.centre(), {drawn.size().x / button.scale().x, drawn.size().y / button.scale().y});
+    const Rect canvas = stage().canvas().worldRect();
+    Rect room{{canvas.min.x, row->worldRect().min.y}, {canvas.max.x, row->worldRect().max.y}};
+    for (const auto& other : row->children()) {
+        if (other.get() == &button || !other->active())
+            continue;
+        const Rect beside = other->worldRect();
+        if (beside.max.x <= box.min.x)
+            room.min.x = std::max(room.min.x, beside.max.x);
+        else if (beside.min.x >= box.max.x)
+            room.max.x = std::min(room.max.x, beside.min.x);
+    }
+    const Vec2 half = box.size() / 2;
+    const float spareX = std::min(box.min.x - room.min.x, room.max.x - box.max.x) - clearance;
+    const float spareY = std::min(box.min.y - room.min.y, room.max.y - box.max.y) - clearance;
+    return std::clamp(std::min(1 + spareX / half.x, 1 + spareY / half.y), 1.0f, punchScale);
+}
+
 } // namespace
 
-BoardAlert::BoardAlert(Node& powerUpButton) : powerUpButton(powerUpButton) {
+BoardAlert::BoardAlert(ExButton& powerUpButton) : powerUpButton(powerUpButton) {
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill};
     setAlpha(0);
     add(ring(0, lineWidth, 1));
@@ -50,7 +79,11 @@ BoardAlert::BoardAlert(Node& powerUpButton) : powerUpButton(powerUpButton) {
         const float distance = static_cast<float>(step) * ringWidth;
         add(ring(distance, lineWidth + 2 * distance, 0.14f));
     }
-    powerUpButton.add(ui::make<Particles>(sparkles).as(powerupBtnParticle).floating().color(palette::gold));
+    // Kept to the face and behind its picture and price, so that it glitters without covering either.
+    Node& face = powerUpButton.content();
+    face.add(ui::stack().floating().fill().clipped().with(
+        ui::make<Particles>(sparkles).as(powerupBtnParticle).floating().color(palette::gold)));
+    face.children().back()->sendToBack();
 }
 
 void BoardAlert::setWarning(bool show) {
@@ -79,7 +112,7 @@ void BoardAlert::pulseOutline() {
 // A round that has begun is played to its end, even if the warning ends first.
 Routine BoardAlert::runPUAnim() {
     while (isAlertAnimRunning) {
-        powerUpButton.tween().scale(punchScale, punchSeconds).ease(ease::punch).repeat(punches);
+        powerUpButton.tween().scale(roomyScale(powerUpButton), punchSeconds).ease(ease::punch).repeat(punches);
         co_await seconds(punchSeconds * punches);
         powerupBtnParticle->playLooping();
         co_await seconds(sparkleSeconds);

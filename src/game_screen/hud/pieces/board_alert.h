@@ -6,18 +6,23 @@
 
 namespace zentiq {
 
+class ExButton;
+
 /// The warning that the board is nearly full: its outline pulses, and so does the button that would help.
 class BoardAlert : public Node {
 public:
-    explicit BoardAlert(Node& powerUpButton);
+    explicit BoardAlert(ExButton& powerUpButton);
 
     void setWarning(bool show);
+
+    /// How far into the board the outline and its glow reach.
+    static constexpr float depthInside = 34;
 
 private:
     void pulseOutline();
     Routine runPUAnim();
 
-    Node& powerUpButton;
+    ExButton& powerUpButton;
     Particles* powerupBtnParticle = nullptr;
     bool isAlertAnimRunning = false;
     bool soundPlayed = false;

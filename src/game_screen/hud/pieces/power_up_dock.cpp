@@ -66,7 +66,7 @@ PowerUpDock::PowerUpDock(const std::function<void(int)>& onPowerUpClick, std::fu
             .onClick("onBtnVideoAdClick", std::move(onVideoClick)));
 }
 
-Node& PowerUpDock::button(int type) const {
+ExButton& PowerUpDock::button(int type) const {
     return *buttons.at(type);
 }
 

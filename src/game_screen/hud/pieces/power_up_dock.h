@@ -30,7 +30,7 @@ public:
 
     PowerUpDock(const std::function<void(int)>& onPowerUpClick, std::function<void()> onVideoClick);
 
-    Node& button(int type) const;
+    ExButton& button(int type) const;
     void reveal(int type);
     void setPrice(int type, int price);
 
