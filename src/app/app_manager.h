@@ -299,8 +299,13 @@ public:
     /// Both take `Status::YES` or `Status::NO`.
     void updateConsentStatus(int status);
     void updateHideMeStatus(int status);
-    /// The data is gone, here and on the backend, only if the result is a `VESKResponse`.
+    /// The data is gone, here and on the backend, only if the result is a `VESKResponse`. From the moment it is sent
+    /// the game is blocked and contacts nothing else, until a reinstall.
     void removeMyData(CallBackDelegate callback);
+    /// Sends a removal that the backend has not confirmed again, if there is one.
+    void resumeDataRemoval();
+    /// While the removal waits for the backend's reply.
+    bool isRemovalUnderway() const { return removalUnderway; }
 
     // Leaderboards
 
@@ -340,11 +345,14 @@ private:
     /// Logs it; the player hears of the first in a run.
     void onSaveFailed(StorageFault fault, std::string_view reason);
     void pushSaveFailure();
+    void sendRemoval(CallBackDelegate callback);
+    void sendRemovalOnceIdle(const CallBackDelegate::Function& onReply);
 
     /// The first failed save of this run, until the player has read it.
     std::optional<StorageFault> untoldSaveFailure;
     bool saveFailureTold = false;
     Task tellingSaveFailure;
+    bool removalUnderway = false;
 };
 
 inline AppManager& app() {

@@ -6,6 +6,8 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
 
+#include <fmt/core.h>
+
 namespace zentiq::engine {
 namespace {
 
@@ -65,7 +67,9 @@ void Window::run(const std::function<void(double)>& frame) {
         // As on a phone, nothing runs in the background.
         if (!hidden) {
             frame(std::min(now - lastFrame, planned + longestHitch));
-            guarded([this] { draw(); });
+            bool drawn = false;
+            guarded([&] { drawn = draw(); });
+            onFrameEnd(drawn);
         }
         lastFrame = now;
 
@@ -86,6 +90,11 @@ void Window::sleep(double seconds) {
         handle(event);
     while (SDL_PollEvent(&event))
         handle(event);
+    // A window shown again has lost its picture. It comes back now, before the game resumes, not after that work.
+    if (exposed)
+        guarded([this] { draw(); });
+    if (std::exchange(shownAgain, false))
+        setHidden(false);
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -110,29 +119,33 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowEvent(int kind) {
-    if (kind == SDL_WINDOWEVENT_MINIMIZED)
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+        shownAgain = false;
         setHidden(true);
-    else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN)
-        setHidden(false);
-    else if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED)
+    } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+        shownAgain = exposed = true;
+    } else if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
         exposed = true;
+    }
 }
 
 void Window::setHidden(bool isHidden) {
-    exposed = true;
     if (std::exchange(hidden, isHidden) != isHidden)
         guarded([&] { onHidden(isHidden); });
 }
 
-void Window::draw() {
+bool Window::draw() {
     Node& canvas = stage().canvas();
-    Painter painter(next, canvas.localRect(), viewport());
-    canvas.paintTree(painter);
+    {
+        Painter painter(next, canvas.localRect(), viewport());
+        canvas.paintTree(painter);
+    }
     if (!std::exchange(exposed, false) && next == shown)
-        return;
+        return false;
     renderer.present(next);
     std::swap(next, shown);
     ++framesDrawn_;
+    return true;
 }
 
 Rect Window::viewport() const {
@@ -143,13 +156,27 @@ Rect Window::viewport() const {
     return {bars, output - bars};
 }
 
-Vec2 Window::toCanvas(int x, int y) const {
+std::string Window::describe() const {
+    const Vec2 size = renderer.outputSize();
+    return fmt::format("{:.0f}x{:.0f} pixels, {}", size.x, size.y, renderer.describe());
+}
+
+float Window::pixelsPerPoint() const {
     int width = 1;
     SDL_GetWindowSize(renderer.window(), &width, nullptr);
-    const Vec2 pixel =
-        Vec2{static_cast<float>(x), static_cast<float>(y)} * (renderer.outputSize().x / static_cast<float>(width));
+    return renderer.outputSize().x / static_cast<float>(std::max(width, 1));
+}
+
+Vec2 Window::toCanvas(int x, int y) const {
+    const Vec2 pixel = Vec2{static_cast<float>(x), static_cast<float>(y)} * pixelsPerPoint();
     const Rect view = viewport();
     return stage().toCanvas((pixel - view.min) * (stage().displaySize().y / view.size().y));
+}
+
+Vec2 Window::toWindow(Vec2 canvasPoint) const {
+    const Vec2 display = stage().displaySize() / 2 + Vec2{canvasPoint.x, -canvasPoint.y} * stage().scaleFactor();
+    const Rect view = viewport();
+    return (view.min + display * (view.size().y / stage().displaySize().y)) / pixelsPerPoint();
 }
 
 } // namespace zentiq::engine

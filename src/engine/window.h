@@ -36,15 +36,24 @@ public:
     Callback<> onLowMemory;
 
     int framesDrawn() const { return framesDrawn_; }
+    /// Runs at the end of every frame, with whether it was presented, so that frames can be timed.
+    Callback<bool> onFrameEnd;
+    /// The size of the picture and what draws it.
+    std::string describe() const;
+    /// Where a point of the canvas lies in the window, in the window's own coordinates from its top left.
+    Vec2 toWindow(Vec2 canvasPoint) const;
 
 private:
     void sleep(double seconds);
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void setHidden(bool isHidden);
-    void draw();
+    /// Whether it presented a frame.
+    bool draw();
     Rect viewport() const;
     Vec2 toCanvas(int x, int y) const;
+    /// Window coordinates to a pixel of the renderer's output.
+    float pixelsPerPoint() const;
 
     Renderer& renderer;
     DrawList shown;
@@ -52,6 +61,8 @@ private:
     bool open = true;
     bool hidden = false;
     bool exposed = true;
+    /// Restored, maximised or shown since the events were last read.
+    bool shownAgain = false;
     int framesDrawn_ = 0;
 };
 

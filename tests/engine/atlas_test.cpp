@@ -55,7 +55,7 @@ TEST(Atlas, StartsOverOnTheSamePageUnlessWhatIsOnShowFilledIt) {
         for (const int first : each.firsts)
             drawFrame(atlas, keys, first, each.count);
         // Six spill, and the pages they go to last only one frame: each is as tall as one of them.
-        const std::vector<Vec2> spilled{{1024, 512}, {1024, 216}, {1024, 216}};
+        const std::vector<Vec2> spilled{{1024, 512}, {1024, 208}, {1024, 208}};
         EXPECT_EQ(pageChanges(atlas).created, spilled);
         drawFrame(atlas, keys, each.firsts.back(), each.count);
         const PageChanges pages = pageChanges(atlas);

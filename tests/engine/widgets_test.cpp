@@ -4,6 +4,8 @@
 #include "engine/widgets/text_field.h"
 #include "engine/window.h"
 
+#include <SDL.h>
+
 namespace zentiq::engine {
 namespace {
 
@@ -154,6 +156,45 @@ TEST_F(Widgets, AWindowDrawsOnlyWhenThePictureChangesAndSleepsInBetween) {
     EXPECT_EQ(drawnWhileStill, 0);
     EXPECT_LE(framesRun, 3);
     EXPECT_GE(window.framesDrawn(), 2);
+}
+
+void pushWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}};
+    SDL_PushEvent(&event);
+}
+
+// A window shown again has lost its picture, and the player saw black until the next frame was drawn: after a
+// restore, that frame waited for the game's return from the background.
+TEST_F(Widgets, AWindowShownAgainIsDrawnAtOnceBeforeTheGameResumes) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    struct Case {
+        const char* name;
+        SDL_WindowEventID shownAgain;
+        bool resumes;
+    };
+    for (const auto& [name, shownAgain, resumes] : {Case{"restored", SDL_WINDOWEVENT_RESTORED, true},
+                                                    {"maximised", SDL_WINDOWEVENT_MAXIMIZED, true},
+                                                    {"shown", SDL_WINDOWEVENT_SHOWN, true},
+                                                    {"exposed while minimised", SDL_WINDOWEVENT_EXPOSED, false}}) {
+        SCOPED_TRACE(name);
+        Window window("shown again");
+        int drawnWhenHidden = -1;
+        int drawnWhenResumed = -1;
+        window.onHidden = Callback<bool>::unowned([&](bool hidden) {
+            if (!hidden) {
+                drawnWhenResumed = window.framesDrawn();
+                return;
+            }
+            drawnWhenHidden = window.framesDrawn();
+            pushWindowEvent(shownAgain);
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        root.after(0.2, [] { pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED); });
+        window.run([&](double seconds) { stage.frame(seconds); });
+        EXPECT_EQ(window.framesDrawn(), drawnWhenHidden + 1);
+        EXPECT_EQ(drawnWhenResumed, resumes ? drawnWhenHidden + 1 : -1);
+    }
 }
 
 } // namespace

@@ -11,7 +11,6 @@ constexpr int largestPageSide = 2048;
 constexpr int largestShared = 256;
 constexpr int shelfStep = 8;
 constexpr int framesKeptUnused = 240;
-constexpr int whiteSide = 4;
 constexpr int spillPagesPerPage = 4;
 
 /// With the clear border.
@@ -91,23 +90,13 @@ int Atlas::nextPageHeight(const Bitmap& picture) const {
     // Until the next frame decides, one page is allowed.
     if (pages.size() < pagesAllowed.value_or(1) || pageHeight >= largestPageSide)
         return pageHeight;
-    const int needed = shelfHeight(whiteSide) + shelfHeight(picture.height);
-    return std::clamp(needed, pageHeight / spillPagesPerPage, pageHeight);
+    return std::clamp(shelfHeight(picture.height), pageHeight / spillPagesPerPage, pageHeight);
 }
 
 Atlas::Page& Atlas::addPage(int height) {
     const bool reuse = sparePage && height == pageHeight;
     pages.push_back({reuse ? *std::exchange(sparePage, {}) : createTexture(pageWidth, height), height});
-    pack(pages.back(), {whiteSide, whiteSide, std::vector<uint8_t>(size_t{4} * whiteSide * whiteSide, 255)});
     return pages.back();
-}
-
-Region Atlas::solid(TextureId preferred) {
-    if (std::ranges::find(pages, preferred, &Page::texture) == pages.end())
-        preferred = pages.empty() ? addPage(pageHeight).texture : pages.front().texture;
-    const Page& page = *std::ranges::find(pages, preferred, &Page::texture);
-    const Vec2 middle = page.toUv(1 + whiteSide / 2, 1 + whiteSide / 2, pageWidth);
-    return {preferred, {middle, middle}};
 }
 
 void Atlas::beginFrame() {

@@ -45,8 +45,6 @@ public:
     const Region* find(const Key& key);
     /// `keepAlive` is held as long as the entry, so that no other object can come to have the key's address.
     const Region& insert(const Key& key, Bitmap bitmap, Vec2 bearing = {}, std::shared_ptr<const void> keepAlive = {});
-    /// A white spot for untextured shapes, on `preferred` if that is a shared page.
-    Region solid(TextureId preferred);
 
     /// Drops what has gone stale. Regions stay valid from one call to the next.
     void beginFrame();

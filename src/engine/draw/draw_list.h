@@ -9,6 +9,8 @@
 namespace zentiq::engine {
 
 using TextureId = int;
+/// Plain colours, with no picture.
+inline constexpr TextureId untextured = 0;
 
 /// In the target's pixels, y down. The colour is premultiplied, so an alpha of 0 adds light.
 struct Vertex {

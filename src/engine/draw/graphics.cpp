@@ -11,9 +11,11 @@ namespace {
 Bitmap capture(const Node& node, const Rect& area, float pixelsPerUnit) {
     const Vec2 pixels{std::round(area.size().x * pixelsPerUnit), std::round(area.size().y * pixelsPerUnit)};
     DrawList list;
-    Painter painter(list, area, {{}, pixels});
-    const Painter::Scope parentSpace(painter, node.parent() ? node.parent()->worldTransform() : Transform{}, 1);
-    node.paintTree(painter);
+    {
+        Painter painter(list, area, {{}, pixels});
+        const Painter::Scope parentSpace(painter, node.parent() ? node.parent()->worldTransform() : Transform{}, 1);
+        node.paintTree(painter);
+    }
     return Graphics::instance().renderer().capture(list, pixels);
 }
 

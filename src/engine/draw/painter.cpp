@@ -1,5 +1,6 @@
 #include "engine/draw/painter.h"
 
+#include "engine/draw/batching.h"
 #include "engine/draw/graphics.h"
 
 namespace zentiq::engine {
@@ -39,6 +40,10 @@ Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
     state.clip = viewport;
     list.clear();
     atlas.beginFrame();
+}
+
+Painter::~Painter() {
+    joinBatches(list);
 }
 
 bool Painter::clipTo(const Rect& rect) {
@@ -131,8 +136,9 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
     const float radiusInPixels = (fillMiddle ? rings.back() : rings.front()).radius / pixel();
     const int stride = radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
     const int points = 4 * (finestCorner / stride + 1);
-    const Region solid = atlas.solid(list.batches.empty() ? 0 : list.batches.back().texture);
-    const int first = beginShape(solid.texture);
+    // The software renderer pays for a picture by the pixel, far more than for the calls that plain shapes between
+    // pictures need of their own: those are joined where they do not overlap.
+    const int first = beginShape(untextured);
 
     for (const Contour& ring : rings) {
         const Rect core = ring.rect.inset(Insets::all(ring.radius));
@@ -144,7 +150,7 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
             const Vec2 to{-from.y, from.x};
             for (int i = 0; i <= finestCorner; i += stride) {
                 const Vec2 point = centre + (from * quarterCircle[i].x + to * quarterCircle[i].y) * ring.radius;
-                addVertex(point, solid.uv.min, mix(ring.bottom, ring.top, (point.y - ring.rect.min.y) / height));
+                addVertex(point, {}, mix(ring.bottom, ring.top, (point.y - ring.rect.min.y) / height));
             }
             from = to;
         }

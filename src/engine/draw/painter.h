@@ -30,6 +30,10 @@ public:
 
     /// Starts a frame in `list`, showing `area` of the canvas in `viewport` of the target.
     Painter(DrawList& list, const Rect& area, const Rect& viewport);
+    /// The list is complete, and its batches joined, once the painter is gone.
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// False when nothing is left to draw in.
     bool clipTo(const Rect& rect);

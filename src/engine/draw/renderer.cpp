@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include <fmt/core.h>
+
 namespace zentiq::engine {
 namespace {
 
@@ -25,13 +27,20 @@ SDL_Window* createWindow(const std::optional<Renderer::WindowSpec>& spec) {
     return nullptr;
 }
 
+/// For colours that come premultiplied. SDL's own software renderer lacks it, and gets somewhat darker edges.
+const SDL_BlendMode premultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+
 void blendPremultiplied(SDL_Texture* texture) {
-    const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    // The software renderer lacks it, and gets somewhat darker edges.
-    if (SDL_SetTextureBlendMode(texture, mode) != 0)
+    if (SDL_SetTextureBlendMode(texture, premultiplied) != 0)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+/// Untextured triangles are blended as the renderer's drawing colour is.
+void blendPlainShapes(SDL_Renderer* device) {
+    if (SDL_SetRenderDrawBlendMode(device, premultiplied) != 0)
+        SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -86,6 +95,21 @@ Vec2 Renderer::outputSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+std::string Renderer::describe() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device.get(), &info);
+    std::string description = info.name ? info.name : "unknown";
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    constexpr unsigned glVersion = 0x1F02;
+    if (SDL_GL_GetCurrentContext())
+        if (const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            for (const unsigned name : {glRenderer, glVersion})
+                if (const unsigned char* text = getString(name))
+                    description += fmt::format(", {}", reinterpret_cast<const char*>(text));
+    return description;
+}
+
 void Renderer::updateTextures() {
     for (const TextureChange& change : atlas.takeChanges()) {
         const Bitmap& bitmap = change.bitmap;
@@ -105,6 +129,7 @@ void Renderer::updateTextures() {
 
 void Renderer::draw(const DrawList& list) {
     updateTextures();
+    blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
@@ -117,7 +142,7 @@ void Renderer::draw(const DrawList& list) {
         if (SDL_RectEmpty(&clip))
             continue;
         SDL_RenderSetClipRect(device.get(), &clip);
-        SDL_RenderGeometry(device.get(), textures[batch.texture].get(),
+        SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
                            reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
                            next.firstVertex - batch.firstVertex, list.indices.data() + batch.firstIndex,
                            next.firstIndex - batch.firstIndex);

@@ -23,6 +23,8 @@ public:
     SDL_Window* window() const { return window_.get(); }
     /// In real pixels.
     Vec2 outputSize() const;
+    /// SDL's renderer and, for one on OpenGL, the graphics library's: what a frame's cost depends on.
+    std::string describe() const;
 
     void present(const DrawList& list);
     /// Fills the window with one colour and shows it, for the moment before the first frame is ready.

@@ -48,10 +48,10 @@ void GameUIManager::startScene() {
     mergeDaiamondAnimStatus = app().isFeatureAvailable(FeaturesTypes::MergeDiamondAnim);
     canShowHammerDemo = isHammerDemoDue();
     view().bottomStrip->setActive(isTutorialFinished());
-    view().fadeIn();
     if (isTutorialFinished())
         checkAndShowPopUpsAndDR();
     app().tellSaveFailure();
+    view().fadeIn();
 }
 
 void GameUIManager::applyScreenScale(float scale) {

@@ -2,6 +2,7 @@
 
 #include "app/event_bus.h"
 #include "app/globals.h"
+#include "app/screens/screens_manager.h"
 #include "app/ui/art.h"
 #include "app/ui/themes/theme_manager.h"
 #include "engine/scene/stage.h"
@@ -125,9 +126,24 @@ void HudView::fitBoard(float screenScale) {
 }
 
 void HudView::fadeIn() {
-    gameStartImage->tween().delay(fadeInDelay).alpha(0, fadeInSeconds).then([this] {
-        gameStartImage->setActive(false);
+    // A screen's scrim would darken the plain cover to black and hide the scene until the cover had gone.
+    const auto isUnderScreen = [] {
+        const ScreensManager* screens = ScreensManager::tryInstance();
+        return screens && screens->stackCount() > 0;
+    };
+    if (isUnderScreen())
+        return uncover();
+    coverWatch = everyFrame([this, isUnderScreen] {
+        if (isUnderScreen())
+            uncover();
     });
+    gameStartImage->tween().delay(fadeInDelay).alpha(0, fadeInSeconds).then([this] { uncover(); });
+}
+
+void HudView::uncover() {
+    coverWatch.cancel();
+    gameStartImage->cancelTasks();
+    gameStartImage->setActive(false);
 }
 
 void HudView::ApplyTheme() {

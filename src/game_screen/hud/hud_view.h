@@ -24,6 +24,7 @@ public:
 
     /// Puts the board between the bars at that scale, or a smaller one on the few displays where it would not fit.
     void fitBoard(float screenScale);
+    /// Uncovers the scene as it opens: the plain cover fades, or goes at once when a screen opens over it.
     void fadeIn();
 
     Node& board;
@@ -43,6 +44,7 @@ private:
     void addEffects(GameUIManager& controller);
     void adjustForDisplay();
     void ApplyTheme();
+    void uncover();
 
     Node* bars = nullptr;
     Node* boardRoom = nullptr;
@@ -50,6 +52,7 @@ private:
     Node* boardFront = nullptr;
     Node* scoreTopBar = nullptr;
     Node* gameStartImage = nullptr;
+    Task coverWatch;
 };
 
 } // namespace zentiq

@@ -124,8 +124,10 @@ Value resultOf(int code, const VESKResponse& reply) {
     case Constants::GetConfigs: storeConfigs(reply.data); return {};
     case Constants::updateUserDeviceInfo: prefs().setString(PrefKeys::isDeviceInfoSynced, "yes"); return {};
     case Constants::RemoveMyData:
+        // In the write that the reply is applied in, so the request is done with only once the data is gone here too.
         database().cleanUpDB();
         prefs().setString(PrefKeys::isDataRemoved, "yes");
+        prefs().remove(PrefKeys::RemovalRequested);
         return reply;
     case Constants::GetSysGift:
     case Constants::AvailSysGift: return readInteger(reply.data);
