@@ -134,10 +134,7 @@ const CrashAction actions[] = {
 
 // The actions that still land in more than one transaction. Their sweep must find a mix, and it prints what it
 // finds; once an action is made whole it leaves this list, and from then on a mix fails it.
-const std::set<std::string, std::less<>> stillSplit{
-    "Wheel",     "DailyReward",     "DailyRewardVideo", "DailyGift",     "DailyGiftVideo", "Quest",
-    "ShopVideo", "HomeVideo",       "MilestoneVideo",   "DoubleUpVideo", "Hammer",         "Swap",
-    "Block2x",   "OutOfMovesVideo", "GameOver",         "SettingsReset"};
+const std::set<std::string, std::less<>> stillSplit{"Hammer", "Swap", "Block2x", "GameOver", "SettingsReset"};
 
 class CrashSweep : public testing::TestWithParam<CrashAction> {};
 
