@@ -119,8 +119,9 @@ public:
     /// The remote table's entry for one of `RewardTypes`, with its amount raised to suit the current game.
     std::optional<RewardDef> getReward(int type);
     std::optional<RewardDef> giveReward(int type);
-    /// Each credit answers the diamonds that landed, which is all that its screen may announce.
-    int giveCurrency(int qty);
+    /// Each credit answers the diamonds that landed, which is all that its screen may announce. A claim's `marks`, the
+    /// writes that tell that it was taken, are stored with the credit in one transaction.
+    int giveCurrency(int qty, const std::function<void()>& marks = {});
     /// No way of spending checks the balance: that is the caller's job.
     void currencyUsed(int qty);
 
@@ -169,12 +170,12 @@ public:
     /// Whether today's free spin is still to be had.
     bool isWheelAvailable();
     int availWheelReward(int rewardQty);
-    int availDailyQuestReward(int rewardQty, int type);
+    int availDailyQuestReward(int rewardQty, int type, const std::function<void()>& marks = {});
 
     /// With `forPopup`: whether the screen may open by itself, and a yes holds the next one back for six hours.
     bool isNewDailyRewardAvailable(bool forPopup);
     bool doShowDRFromBG();
-    /// Counts a claim of that ladder day. The `giveCurrency` that follows saves it.
+    /// Counts a claim of that ladder day: one of the marks of the `giveCurrency` that saves it.
     void drAvail(int dayNo);
 
     /// Stores a month of the backend's own reward ladder, keeping the claims made so far.

@@ -51,13 +51,17 @@ Routine GameUIManager::celebrate(MilestoneDef milestoneObj, int exp, bool showIn
         celebratedExps.erase(exp);
         onNextGoalScreenPop(milestoneObj, multiplierUsed);
     };
+    const auto onMultiplierEarned = [milestoneObj] { app().MileStoneOffered(milestoneObj, true); };
     pushScreen(ScreenType::NewMileStoneAchievedScreen,
-               NewMileStoneAchievedScreenData{exp, milestoneObj, {this, onPop}, showInterstitialOnPop});
+               NewMileStoneAchievedScreenData{
+                   exp, milestoneObj, {this, onPop}, showInterstitialOnPop, {this, onMultiplierEarned}});
 }
 
 void GameUIManager::onNextGoalScreenPop(const MilestoneDef& milestoneObj, bool multiplierUsed) {
     view().topBar->scoreText->resetDigits();
-    app().MileStoneOffered(milestoneObj, multiplierUsed);
+    // A multiplied reward was paid as soon as its video had been watched.
+    if (!multiplierUsed)
+        app().MileStoneOffered(milestoneObj, false);
     gameCore().onMilestoneDialogPop(false);
     onScreenPop();
 }
