@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <set>
 
 namespace zentiq {
 namespace {
@@ -132,10 +131,6 @@ const CrashAction actions[] = {
      .action = {"tap onBtn1Click", "wait 5"}},
 };
 
-// The actions that still land in more than one transaction. Their sweep must find a mix, and it prints what it
-// finds; once an action is made whole it leaves this list, and from then on a mix fails it.
-const std::set<std::string, std::less<>> stillSplit{"Hammer", "Swap", "Block2x", "GameOver", "SettingsReset"};
-
 class CrashSweep : public testing::TestWithParam<CrashAction> {};
 
 TEST_P(CrashSweep, ARelaunchShowsTheActionWholeOrNotAtAll) {
@@ -148,18 +143,8 @@ TEST_P(CrashSweep, ARelaunchShowsTheActionWholeOrNotAtAll) {
                              describeWrites(report.actionCalls), report.findings.size(), report.seconds);
     EXPECT_GT(report.actionWrites(), 0) << "the action wrote nothing";
     EXPECT_NE(report.before, report.after) << "the look sees nothing of the action";
-    const bool isSplit = stillSplit.contains(action.name);
-    for (const CrashFinding& finding : report.findings) {
-        const std::string told =
-            fmt::format("crash before write {} ({}): {}", finding.write, finding.call, finding.mix);
-        if (isSplit) {
-            std::cout << told << '\n';
-        } else {
-            ADD_FAILURE() << told;
-        }
-    }
-    EXPECT_TRUE(!isSplit || !report.findings.empty())
-        << "it lands whole: take it off the list of actions that still split";
+    for (const CrashFinding& finding : report.findings)
+        ADD_FAILURE() << fmt::format("crash before write {} ({}): {}", finding.write, finding.call, finding.mix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, CrashSweep, testing::ValuesIn(actions),
