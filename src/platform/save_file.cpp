@@ -179,6 +179,18 @@ void SaveFile::onCommit(std::function<void()> done) {
         done();
 }
 
+bool SaveFile::makeDurable() {
+    if (inTransaction() || readOnly())
+        return false;
+    try {
+        // With nobody else on the file every frame of the log is copied; busy would tell of a reader that held it back.
+        return db->execAndGet("PRAGMA wal_checkpoint(FULL)").getInt() == 0;
+    } catch (const SQLite::Exception& error) {
+        log::error("The save file could not be synced: {}", error.what());
+        return false;
+    }
+}
+
 void SaveFile::settle(bool committed) {
     depth = 0;
     failure = nullptr;

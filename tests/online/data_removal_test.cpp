@@ -1,4 +1,5 @@
 #include "app/app_manager.h"
+#include "app/constants.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
 #include "app/storage/database_manager.h"
@@ -15,6 +16,8 @@
 #include "platform/standin/standin_backend.h"
 #include "platform/standin/standin_geolocation.h"
 #include "support/play_test.h"
+
+#include <filesystem>
 
 namespace zentiq {
 namespace {
@@ -152,6 +155,23 @@ TEST_F(DataRemovalTest, AKillBeforeTheReplyLeavesTheRemovalToTheNextLaunch) {
     relaunch();
     expectHeldBack();
     EXPECT_THAT(takeSent(), IsEmpty());
+    expectRemoved();
+}
+
+TEST_F(DataRemovalTest, ARequestThatWentOutOutlivesAPowerLoss) {
+    startAtHome();
+    backend().manner.stalls = true;
+    askForRemoval();
+    wait(1);
+    ASSERT_THAT(takeSent(), ElementsAre(removal()));
+    EXPECT_FALSE(backendKnowsPlayer());
+
+    // Between its syncs a power loss may take the log's whole tail: what the file itself holds is all that is sure.
+    crashAndRestart([this] { std::filesystem::remove(folder / (std::string(Constants::DatabaseName) + "-wal")); },
+                    [this] { listen(); });
+    wait(3);
+    expectHeldBack();
+    EXPECT_THAT(takeSent(), ElementsAre(removal()));
     expectRemoved();
 }
 

@@ -12,6 +12,7 @@
 #include "online/backend/vesk_http_request.h"
 #include "platform/http.h"
 #include "platform/parse.h"
+#include "platform/save_file.h"
 
 #include <algorithm>
 #include <utility>
@@ -81,6 +82,11 @@ void AppManager::removeMyData(CallBackDelegate callback) {
     if (!tryStore([] { prefs().setString(PrefKeys::RemovalRequested, profile().userId); })) {
         // Nothing goes out, so nothing of it may stay behind to block the game.
         prefs().remove(PrefKeys::RemovalRequested);
+        return callback(Constants::Failure, {});
+    }
+    // A power loss may drop the latest commits: the request goes out only once the intent would outlive one.
+    if (!platform::SaveFile::instance().makeDurable()) {
+        tryStore([] { prefs().remove(PrefKeys::RemovalRequested); });
         return callback(Constants::Failure, {});
     }
     sendRemoval(std::move(callback));
