@@ -160,15 +160,23 @@ TEST_F(DataRemovalTest, AKillBeforeTheReplyLeavesTheRemovalToTheNextLaunch) {
 
 TEST_F(DataRemovalTest, ARequestThatWentOutOutlivesAPowerLoss) {
     startAtHome();
-    backend().manner.stalls = true;
+    backend().manner.delay = 5;
     askForRemoval();
-    wait(1);
+    wait(3);
     ASSERT_THAT(takeSent(), ElementsAre(removal()));
     EXPECT_FALSE(backendKnowsPlayer());
 
     // Between its syncs a power loss may take the log's whole tail: what the file itself holds is all that is sure.
-    crashAndRestart([this] { std::filesystem::remove(folder / (std::string(Constants::DatabaseName) + "-wal")); },
-                    [this] { listen(); });
+    // Closing would copy the log into the file, so the file is taken as it stands now.
+    const auto saved = folder / std::string(Constants::DatabaseName);
+    const auto heldByTheFile = folder / "held-by-the-file";
+    std::filesystem::copy_file(saved, heldByTheFile);
+    crashAndRestart(
+        [&] {
+            std::filesystem::rename(heldByTheFile, saved);
+            std::filesystem::remove(saved + "-wal");
+        },
+        [this] { listen(); });
     wait(3);
     expectHeldBack();
     EXPECT_THAT(takeSent(), ElementsAre(removal()));
