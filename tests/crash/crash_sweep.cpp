@@ -30,6 +30,7 @@ struct Workspace {
     TempFolder root;
     std::string run = root / "run";
     std::string before = root / "before";
+    std::string settled = root / "settled";
     std::string after = root / "after";
     std::string writes = root / "writes";
     std::string driverLog = root / "driver.log";
@@ -137,7 +138,8 @@ View lookAtCopy(const CrashAction& action, const std::string& folder, const Work
     return look(action, copy, space);
 }
 
-/// Counts the writes and keeps the folder as it is before the action and after it.
+/// Counts the writes and keeps the folder as it is before the action, once it has settled, and after the game went
+/// to the background: that saves whatever is in play, so it is what the player had when the action ended.
 void runWhole(const CrashAction& action, const Workspace& space, SweepReport& report) {
     space.startAfresh();
     DrivenProcess driver(killingAt(action, space, 0));
@@ -148,6 +150,8 @@ void runWhole(const CrashAction& action, const Workspace& space, SweepReport& re
         throw std::runtime_error("the game wrote while it waited for a command: the points would not repeat");
     run(driver, action.action, space);
     report.allWrites = static_cast<long>(countedWrites(space.writes).size());
+    copyFolder(space.run, space.settled);
+    run(driver, {"background", "wait 1"}, space);
     driver.kill();
     copyFolder(space.run, space.after);
 }
@@ -241,9 +245,15 @@ SweepReport sweep(const CrashAction& action) {
     SweepReport report;
     runWhole(action, space, report);
     const std::vector<std::string> calls = countedWrites(space.writes);
-    report.actionCalls.assign(calls.begin() + report.setUpWrites, calls.end());
+    report.actionCalls.assign(calls.begin() + report.setUpWrites, calls.begin() + report.allWrites);
     report.before = lookAtCopy(action, space.before, space);
     report.after = lookAtCopy(action, space.after, space);
+    // An action that leaves part of itself for a later save is split too, though no crash falls between its writes.
+    if (const std::string mix =
+            describeMix(action.look, lookAtCopy(action, space.settled, space), report.before, report.after);
+        !mix.empty())
+        report.findings.push_back(
+            {.write = report.allWrites + 1, .call = "none: once it settled, before a save", .mix = mix});
     for (long write = report.setUpWrites + 1; write <= report.allWrites; ++write) {
         crashAt(action, space, write);
         const std::string mix = describeMix(action.look, look(action, space.run, space), report.before, report.after);

@@ -58,7 +58,8 @@ struct SweepReport {
 
 /// Runs the action once to count its writes and to see its before and after, then once for each of its writes with
 /// a crash just before it, each from an empty folder and followed by a relaunch. A finding is a relaunch that
-/// shows neither the before nor the after. Throws when a command fails or the writes do not repeat.
+/// shows neither the before nor the after, or, once the action settled and before anything else saved, one that
+/// differs from the after. Throws when a command fails or the writes do not repeat.
 SweepReport sweep(const CrashAction& action);
 
 /// The fields in which the view differs from `before` and `after`, named by the look's commands, or nothing when
