@@ -91,13 +91,15 @@ void AppManager::UserCallBack(const platform::GraphResult& result) {
 }
 
 void AppManager::checkIfUserAlreadyFBUser(int status, const BackendResult& result) {
-    DailyQuestManager::instance().onFBEvent();
     const auto token = socialLogin().accessToken();
-    if (status != Constants::Success || !token)
+    if (status != Constants::Success || !token) {
+        DailyQuestManager::instance().onFBEvent();
         return abandonLogin();
+    }
 
-    // What is stored lands whole before anything goes on from it.
+    // What is stored lands whole before anything goes on from it, the quests made anew among it.
     const bool linkedUp = SignInFlow::step([&] {
+        DailyQuestManager::instance().onFBEvent();
         database().CleanLocalDataBaseOnFBLogin();
         const auto* cloudProfile = result.as<UserProfile>();
         updateUserProfile(linked(cloudProfile ? takeOver(*cloudProfile) : SignInFlow::storedProfile(), *token), true);
@@ -113,12 +115,12 @@ void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
         return;
     const bool forgotten = SignInFlow::step([this] {
         syncUserProgressWithServer();
+        DailyQuestManager::instance().onFBEvent();
         database().CleanLocalDataBaseOnFBLogout();
     });
     if (!forgotten)
         return;
     socialLogin().logOut();
-    DailyQuestManager::instance().onFBEvent();
     SignInFlow::forgetCachedProgress();
     appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
     deleteSavedGame();
