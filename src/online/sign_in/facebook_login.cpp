@@ -8,6 +8,7 @@
 #include "online/backend/vesk_http_request.h"
 #include "online/sign_in/sign_in_flow.h"
 #include "platform/links.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/social_login.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -120,6 +121,8 @@ void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
     });
     if (!forgotten)
         return;
+    // The token goes at once and for good: a power loss must not leave the account stored without it.
+    platform::SaveFile::instance().makeDurable();
     socialLogin().logOut();
     SignInFlow::forgetCachedProgress();
     appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
