@@ -165,6 +165,9 @@ void SaveFile::fail(std::exception_ptr error) {
 void SaveFile::throwIfFailed() const {
     if (failure)
         std::rethrow_exception(failure);
+    // On a full disk or an I/O error SQLite may roll the whole transaction back: what followed would land alone.
+    if (inTransaction() && sqlite3_get_autocommit(db->getHandle()) != 0)
+        throw StorageError(StorageFault::Other, "the transaction was rolled back under the action");
 }
 
 void SaveFile::onUndo(std::function<void()> undo) {
