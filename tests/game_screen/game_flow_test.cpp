@@ -16,6 +16,7 @@
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
+#include "rewards/quests/daily_quest_manager.h"
 #include "support/crash_at_commit.h"
 #include "support/play_test.h"
 
@@ -343,13 +344,21 @@ Stored stored(std::initializer_list<int> milestones) {
     return found;
 }
 
-/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time
-/// and the continues.
-using GameEnd = std::tuple<bool, int, int, int>;
+/// The merges counted towards today's quest, as loaded.
+int questMerges() {
+    for (const DailyQuestData& quest : DailyQuestManager::instance().getToadayQuest())
+        if (quest.type == DailyQuestTypes::Merge)
+            return quest.progress;
+    return -1;
+}
+
+/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time,
+/// the continues and the merges of the quest.
+using GameEnd = std::tuple<bool, int, int, int, int>;
 
 GameEnd storedEnd() {
     return {!database().GetUserProfile()->savedGame.empty(), database().GetMileStoneDefById(9)->offers,
-            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1)};
+            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1), questMerges()};
 }
 
 TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
@@ -369,7 +378,7 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
              tapLabelled("Reset Game");
          }},
     };
-    const GameEnd after{false, 0, 0, 1};
+    constexpr int unsavedMerges = 3;
     for (const auto& [end, ask] : ends) {
         SCOPED_TRACE(end);
         auto milestone = database().GetMileStoneDefById(9).value();
@@ -381,7 +390,10 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
         app().savePlayTime(50);
         ask();
         const GameEnd before = storedEnd();
-        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife));
+        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife, testing::Ge(0)));
+        // Merges of the game that the saved board does not hold yet: they count, whatever becomes of the board.
+        DailyQuestManager::instance().updateDailyQuestData(DailyQuestTypes::Merge, unsavedMerges);
+        const GameEnd after{false, 0, 0, 1, std::get<4>(before) + unsavedMerges};
 
         const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
             tap("onBtn1Click");
