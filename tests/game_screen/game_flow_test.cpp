@@ -413,6 +413,59 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
     }
 }
 
+TEST_F(GameFlow, ACrashAtAnyCommitOfACascadeKeepsWhatItEarnedWithTheBoardItLeft) {
+    struct Way {
+        const char* name;
+        std::function<void()> ready;
+        /// The break is an action of its own: the cascade may land before it pays.
+        bool paysApart;
+    };
+    const Way ways[] = {
+        {"diamonds for the cascade", [] {}, false},
+        {"an ad break",
+         [this] {
+             skip(5 * 60);
+             wait(2.1);
+         },
+         true},
+    };
+    // Dropped on the left column, the 1 merges down it and across the rows.
+    const std::vector<int> board{4, 10, 4, 10, 4, 3, 11, 3, 11, 3, 2, 10, 2, 10, 2, 1, 11, 1, 11, 1};
+    for (const auto& [way, ready, paysApart] : ways) {
+        SCOPED_TRACE(way);
+        profile().stars = 300;
+        setBoard(board);
+        gameCore().saveGame(false);
+        ready();
+        const auto game = [] { return std::tuple{stored({}).stars, stored({}).board, questMerges()}; };
+        const auto before = game();
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
+            driver().pointerDown(cellOnCanvas(3, 2));
+            driver().pointerMove(cellOnCanvas(4, 0));
+            driver().pointerUp();
+            wait(4);
+            if (isOpen(ScreenType::AdBreakScreen))
+                tap("onBtnCloseAd");
+            wait(2);
+        });
+
+        crashAndRestart([&] { putBack(leftBehind.back(), folder.path()); });
+        const auto after = game();
+        EXPECT_GT(std::get<0>(after), 300) << "once played";
+        EXPECT_NE(std::get<1>(after), std::get<1>(before)) << "once played";
+        EXPECT_GT(std::get<2>(after), std::get<2>(before)) << "once played";
+        const auto unpaid = std::tuple{std::get<0>(paysApart ? before : after), std::get<1>(after), std::get<2>(after)};
+        for (size_t crash = 0; crash + 1 < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            EXPECT_THAT(game(), testing::AnyOf(before, unpaid, after)) << "crashed at commit " << crash + 1;
+        }
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+    }
+}
+
 TEST_F(GameFlow, AHeadStartIsStoredWithTheBoardDealtAroundItsBlock) {
     app().deleteSavedGame();
     profile().maxScore = AbbreviationUtility::ScoreBigIntToString(5000);
