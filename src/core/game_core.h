@@ -161,6 +161,7 @@ private:
     void updateMaxBlockExp(int exp);
     Routine countPlayTime();
     void listenToLifecycle();
+    void endSavedGame();
     BoardHud& hud() const { return *companions.hud; }
 
     // drag.cpp

@@ -57,6 +57,9 @@ bool GameCore::closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)(), cons
         onMergeCycleCompletion();
         return false;
     }
+    // One taken from the out-of-moves offer lifts the game over, or its board could not be saved with its charge; the
+    // cycle's end tells again if the board is still blocked.
+    gameOver_ = outOfRows = false;
     app().tryStore([&] {
         if (effect)
             effect();
@@ -108,9 +111,7 @@ void GameCore::onPowerUpShuffleClick() {
     if (!beginPowerUp(PowerUpType::ReShuffle))
         return;
     sounds().playShuffleSfx();
-    reshuffleBoard();
-    activePowerUpType = PowerUpType::None;
-    hud().onPowerUpShuffleAvailed();
+    closePowerUp(true, &BoardHud::onPowerUpShuffleAvailed, [this] { reshuffleBoard(); });
     completeCycleAfter(cycleEndAfterShuffle);
 }
 

@@ -16,6 +16,7 @@
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
+#include "rewards/quests/daily_quest_manager.h"
 #include "support/crash_at_commit.h"
 #include "support/play_test.h"
 
@@ -343,13 +344,21 @@ Stored stored(std::initializer_list<int> milestones) {
     return found;
 }
 
-/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time
-/// and the continues.
-using GameEnd = std::tuple<bool, int, int, int>;
+/// The merges counted towards today's quest, as loaded.
+int questMerges() {
+    for (const DailyQuestData& quest : DailyQuestManager::instance().getToadayQuest())
+        if (quest.type == DailyQuestTypes::Merge)
+            return quest.progress;
+    return -1;
+}
+
+/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time,
+/// the continues and the merges of the quest.
+using GameEnd = std::tuple<bool, int, int, int, int>;
 
 GameEnd storedEnd() {
     return {!database().GetUserProfile()->savedGame.empty(), database().GetMileStoneDefById(9)->offers,
-            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1)};
+            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1), questMerges()};
 }
 
 TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
@@ -369,7 +378,7 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
              tapLabelled("Reset Game");
          }},
     };
-    const GameEnd after{false, 0, 0, 1};
+    constexpr int unsavedMerges = 3;
     for (const auto& [end, ask] : ends) {
         SCOPED_TRACE(end);
         auto milestone = database().GetMileStoneDefById(9).value();
@@ -381,7 +390,10 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
         app().savePlayTime(50);
         ask();
         const GameEnd before = storedEnd();
-        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife));
+        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife, testing::Ge(0)));
+        // Merges of the game that the saved board does not hold yet: they count, whatever becomes of the board.
+        DailyQuestManager::instance().updateDailyQuestData(DailyQuestTypes::Merge, unsavedMerges);
+        const GameEnd after{false, 0, 0, 1, std::get<4>(before) + unsavedMerges};
 
         const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
             tap("onBtn1Click");
@@ -398,6 +410,59 @@ TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
         stage().loadScene(SceneNames::game);
         wait(2);
         gameCore().saveGame(false);
+    }
+}
+
+TEST_F(GameFlow, ACrashAtAnyCommitOfACascadeKeepsWhatItEarnedWithTheBoardItLeft) {
+    struct Way {
+        const char* name;
+        std::function<void()> ready;
+        /// The break is an action of its own: the cascade may land before it pays.
+        bool paysApart;
+    };
+    const Way ways[] = {
+        {"diamonds for the cascade", [] {}, false},
+        {"an ad break",
+         [this] {
+             skip(5 * 60);
+             wait(2.1);
+         },
+         true},
+    };
+    // Dropped on the left column, the 1 merges down it and across the rows.
+    const std::vector<int> board{4, 10, 4, 10, 4, 3, 11, 3, 11, 3, 2, 10, 2, 10, 2, 1, 11, 1, 11, 1};
+    for (const auto& [way, ready, paysApart] : ways) {
+        SCOPED_TRACE(way);
+        profile().stars = 300;
+        setBoard(board);
+        gameCore().saveGame(false);
+        ready();
+        const auto game = [] { return std::tuple{stored({}).stars, stored({}).board, questMerges()}; };
+        const auto before = game();
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
+            driver().pointerDown(cellOnCanvas(3, 2));
+            driver().pointerMove(cellOnCanvas(4, 0));
+            driver().pointerUp();
+            wait(4);
+            if (isOpen(ScreenType::AdBreakScreen))
+                tap("onBtnCloseAd");
+            wait(2);
+        });
+
+        crashAndRestart([&] { putBack(leftBehind.back(), folder.path()); });
+        const auto after = game();
+        EXPECT_GT(std::get<0>(after), 300) << "once played";
+        EXPECT_NE(std::get<1>(after), std::get<1>(before)) << "once played";
+        EXPECT_GT(std::get<2>(after), std::get<2>(before)) << "once played";
+        const auto unpaid = std::tuple{std::get<0>(paysApart ? before : after), std::get<1>(after), std::get<2>(after)};
+        for (size_t crash = 0; crash + 1 < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            EXPECT_THAT(game(), testing::AnyOf(before, unpaid, after)) << "crashed at commit " << crash + 1;
+        }
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
     }
 }
 

@@ -255,6 +255,64 @@ TEST_F(PowerUps, ACrashAtAnyCommitOfTheClosingKeepsTheEffectAndItsChargeTogether
     }
 }
 
+TEST_F(PowerUps, ACrashAtAnyCommitKeepsTheBoardThatAShuffleOrTheOutOfMovesOfferLeftWithItsCharge) {
+    struct Use {
+        const char* button;
+        std::vector<Cell> taps;
+        bool atGameEnd;
+    };
+    const Use uses[] = {
+        {"onBtnPowerupDestroy", {{7, 2}}, true},
+        // The board stays blocked, and the offer comes again.
+        {"onBtnPowerupSwap", {{0, 0}, {1, 0}}, true},
+        {"onBtnPowerupShuffle", {}, true},
+        {"onBtnPowerUpShuffle", {}, false},
+    };
+    Board blocked;
+    for (const Cell cell : gameCore().blockMatrix().size())
+        blocked.push_back(1 + (cell.row + 3 * cell.col) % 7);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.button);
+        globals().isReshufflePUActive = true;
+        GameUIManager::instance().initialization();
+        if (use.atGameEnd) {
+            // Backing out of the hammer on a blocked board ends the game.
+            open(hammer, blocked);
+            back();
+            waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+            wait(1);
+        } else {
+            setBoard(threeRows);
+            profile().stars = purse;
+            gameCore().saveGame(false);
+        }
+        const std::pair before{purse, padded(use.atGameEnd ? blocked : threeRows)};
+        ASSERT_EQ(storedGame(), before);
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [&] {
+            tap(use.button);
+            wait(0.5);
+            for (const Cell cell : use.taps)
+                tapCell(cell);
+            waitUntil([] { return !gameCore().isPowerUpActive(); });
+            wait(1);
+        });
+
+        crashAndRestart([&] { putBack(leftBehind.back(), folder.path()); });
+        const auto after = storedGame();
+        EXPECT_LT(after.first, purse) << "once used";
+        EXPECT_NE(after.second, before.second) << "once used";
+        for (size_t crash = 0; crash + 1 < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            EXPECT_THAT(storedGame(), testing::AnyOf(before, after)) << "crashed at commit " << crash + 1;
+        }
+        // A blocked board would bring the offer back.
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        profile().savedGame.clear();
+        backToGame();
+    }
+}
+
 TEST_F(PowerUps, BackingOutCostsNothingAndLeavesTheBlocksWhereTheyWere) {
     const Node& blocks = gameCore().boardView().blocksContainer();
     const Node* home = blocks.parent();
