@@ -119,8 +119,9 @@ public:
     /// The remote table's entry for one of `RewardTypes`, with its amount raised to suit the current game.
     std::optional<RewardDef> getReward(int type);
     std::optional<RewardDef> giveReward(int type);
-    /// Each credit answers the diamonds that landed, which is all that its screen may announce.
-    int giveCurrency(int qty);
+    /// Each credit answers the diamonds that landed, which is all that its screen may announce. A claim's `marks`, the
+    /// writes that tell that it was taken, are stored with the credit in one transaction.
+    int giveCurrency(int qty, const std::function<void()>& marks = {});
     /// No way of spending checks the balance: that is the caller's job.
     void currencyUsed(int qty);
 
@@ -169,12 +170,12 @@ public:
     /// Whether today's free spin is still to be had.
     bool isWheelAvailable();
     int availWheelReward(int rewardQty);
-    int availDailyQuestReward(int rewardQty, int type);
+    int availDailyQuestReward(int rewardQty, int type, const std::function<void()>& marks = {});
 
     /// With `forPopup`: whether the screen may open by itself, and a yes holds the next one back for six hours.
     bool isNewDailyRewardAvailable(bool forPopup);
     bool doShowDRFromBG();
-    /// Counts a claim of that ladder day. The `giveCurrency` that follows saves it.
+    /// Counts a claim of that ladder day: one of the marks of the `giveCurrency` that saves it.
     void drAvail(int dayNo);
 
     /// Stores a month of the backend's own reward ladder, keeping the claims made so far.
@@ -298,8 +299,13 @@ public:
     /// Both take `Status::YES` or `Status::NO`.
     void updateConsentStatus(int status);
     void updateHideMeStatus(int status);
-    /// The data is gone, here and on the backend, only if the result is a `VESKResponse`.
+    /// The data is gone, here and on the backend, only if the result is a `VESKResponse`. From the moment it is sent
+    /// the game is blocked and contacts nothing else, until a reinstall.
     void removeMyData(CallBackDelegate callback);
+    /// Sends a removal that the backend has not confirmed again, if there is one.
+    void resumeDataRemoval();
+    /// While the removal waits for the backend's reply.
+    bool isRemovalUnderway() const { return removalUnderway; }
 
     // Leaderboards
 
@@ -339,11 +345,14 @@ private:
     /// Logs it; the player hears of the first in a run.
     void onSaveFailed(StorageFault fault, std::string_view reason);
     void pushSaveFailure();
+    void sendRemoval(CallBackDelegate callback);
+    void sendRemovalOnceIdle(const CallBackDelegate::Function& onReply);
 
     /// The first failed save of this run, until the player has read it.
     std::optional<StorageFault> untoldSaveFailure;
     bool saveFailureTold = false;
     Task tellingSaveFailure;
+    bool removalUnderway = false;
 };
 
 inline AppManager& app() {

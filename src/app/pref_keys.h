@@ -17,6 +17,8 @@ inline constexpr auto isDeviceInfoSynced = "isDeviceInfoSynced";
 inline constexpr auto PrivacyDone = "PrivacyDone";
 inline constexpr auto CCPA = "CCPA";
 inline constexpr auto isDataRemoved = "isDataRemoved";
+/// The id of the player whose removal has been asked for and not yet confirmed by the backend.
+inline constexpr auto RemovalRequested = "RemovalRequested";
 inline constexpr auto BlockingScreen = "BlockingScreen";
 
 inline constexpr auto FBRewardReceived = "FBRewardReceived";

@@ -107,6 +107,10 @@ inline constexpr auto newPolicyText =
 inline constexpr auto noDataText = "Your game data has been deleted permanently as per your request.\n"
                                    "In order to play the game again, please un-install and re-install the game.\n"
                                    "Thank You.";
+/// Beneath the block's message until the backend has confirmed the removal.
+inline constexpr auto removalUnderwayText = "Removing your data from our servers…";
+inline constexpr auto removalUnconfirmedText =
+    "Our servers have not confirmed the removal yet. Start the game again while online to complete it.";
 inline constexpr auto requestYesBtn = "Confirm";
 inline constexpr auto deleteYesBtn = "Confirm";
 inline constexpr auto hideYesBtn = "Confirm";

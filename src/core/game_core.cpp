@@ -220,10 +220,18 @@ void GameCore::listenToLifecycle() {
     lifecycle.onResume.connect({this, [this] { lastTime = now(); }});
     lifecycle.onQuit.connect({this, [this] {
                                   if (gameOver_ && belongsToProfile())
-                                      app().deleteSavedGame();
+                                      endSavedGame();
                                   else
                                       saveGame(false);
                               }});
+}
+
+// The quests count its last merges, which no saved board holds: they go with the board's end.
+void GameCore::endSavedGame() {
+    app().tryStore([] {
+        DailyQuestManager::instance().saveDailyQuestData();
+        app().deleteSavedGame();
+    });
 }
 
 bool GameCore::MadeBlock::exists() const {

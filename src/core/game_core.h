@@ -10,6 +10,7 @@
 #include "engine/time/routine.h"
 #include "game_screen/blocks/block.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -106,6 +107,8 @@ public:
 
     /// Never throws, and does nothing unless a game is under way that belongs to the current profile.
     void saveGame(bool saveOnServer);
+    /// The same for a board dealt around a start block, which stands before its first cycle has ended.
+    void saveDealtBoard();
     bool gameCanSave = true;
 
     // For developers: developer_overrides.cpp
@@ -158,6 +161,7 @@ private:
     void updateMaxBlockExp(int exp);
     Routine countPlayTime();
     void listenToLifecycle();
+    void endSavedGame();
     BoardHud& hud() const { return *companions.hud; }
 
     // drag.cpp
@@ -225,12 +229,13 @@ private:
     PowerUpOverlay* overlayOf(PowerUpType type) const;
     bool beginPowerUp(PowerUpType type);
     void openOverlay(PowerUpType type);
-    bool closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)());
+    bool closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)(), const std::function<void()>& effect = {});
     void reshuffleBoard();
     void onDoubleUpOfferAvailed();
     Routine doubleUp(Block* block);
 
     // saving.cpp
+    void storeBoard(bool saveOnServer);
     bool belongsToProfile() const;
     SavedGame snapshot() const;
     bool loadGame();

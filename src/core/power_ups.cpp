@@ -1,3 +1,4 @@
+#include "app/app_manager.h"
 #include "app/constants.h"
 #include "app/ui/sound_controller.h"
 #include "core/board_hud.h"
@@ -49,15 +50,22 @@ void GameCore::onBlockClick(Block& block) {
 }
 
 // Passes the flag on, having ended the turn if the power-up went unused. A used one is paid for and saved with the
-// board it left, so that no later crash can keep the one without the other.
-bool GameCore::closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)()) {
+// board it left, and with what `effect` settles first, in one transaction: no crash can keep the one without the other.
+bool GameCore::closePowerUp(bool isPowerUpUsed, void (BoardHud::*charge)(), const std::function<void()>& effect) {
     activePowerUpType = PowerUpType::None;
     if (!isPowerUpUsed) {
         onMergeCycleCompletion();
         return false;
     }
-    (hud().*charge)();
-    saveGame(false);
+    // One taken from the out-of-moves offer lifts the game over, or its board could not be saved with its charge; the
+    // cycle's end tells again if the board is still blocked.
+    gameOver_ = outOfRows = false;
+    app().tryStore([&] {
+        if (effect)
+            effect();
+        (hud().*charge)();
+        saveGame(false);
+    });
     return true;
 }
 
@@ -85,14 +93,14 @@ void GameCore::onPowerUpBombClosed(bool isPowerUpUsed) {
 // Unlike a merge, this raises no milestone and leaves the spawn window alone.
 void GameCore::onPowerUpBlock2xClosed(bool isPowerUpUsed, Block* doubleUpBlock) {
     // The new highest block is known before the save that closing makes.
-    if (isPowerUpUsed) {
+    const auto raise = [&] {
         lastBlock = doubleUpBlock;
         mergeCount = 0;
         newMergedExp = doubleUpBlock->ValueExp;
         if (newMergedExp >= maxBlockExp_)
             updateMaxBlockExp(newMergedExp);
-    }
-    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUp2xAvailed))
+    };
+    if (!closePowerUp(isPowerUpUsed, &BoardHud::onPowerUp2xAvailed, raise))
         return;
     // Nothing falls, so nothing else would test the new value against its neighbours.
     mergeCheckPendingBlocks.addBlockToPendingList(doubleUpBlock);
@@ -103,9 +111,7 @@ void GameCore::onPowerUpShuffleClick() {
     if (!beginPowerUp(PowerUpType::ReShuffle))
         return;
     sounds().playShuffleSfx();
-    reshuffleBoard();
-    activePowerUpType = PowerUpType::None;
-    hud().onPowerUpShuffleAvailed();
+    closePowerUp(true, &BoardHud::onPowerUpShuffleAvailed, [this] { reshuffleBoard(); });
     completeCycleAfter(cycleEndAfterShuffle);
 }
 

@@ -104,8 +104,6 @@ bool GameCore::eliminateUpTo(int exp) {
 
 void GameCore::onEliminationCompletion() {
     outOfRows = false;
-    // At once, or quitting before the cycle ends would delete a game that the player has just paid to rescue.
-    gameOver_ = gameOver_ && !grid.isAnyMovePossible();
     disableInputs();
     moveBlocksAfterElimination();
     updateBlocksPosUI();

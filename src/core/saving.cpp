@@ -44,10 +44,20 @@ void storeInProfile(std::string savedGame, bool saveOnServer) {
 } // namespace
 
 void GameCore::saveGame(bool saveOnServer) {
+    if (isBoardInit)
+        storeBoard(saveOnServer);
+}
+
+// Its blocks are all in the grid at once; waiting for the fly-in to end would let a crash take a bought start block.
+void GameCore::saveDealtBoard() {
+    storeBoard(false);
+}
+
+void GameCore::storeBoard(bool saveOnServer) {
     // A power-up changes the board before its overlay closes and it is paid for: both must land in one save. Until it
     // is aimed at a block the board is play's alone, and a cascade may still be adding to it.
     const bool powerUpAtWork = isPowerUpActive() && isPowerUpAimed;
-    if (gameOver_ || waitingForNewBlockSelection || powerUpAtWork || !isBoardInit || !belongsToProfile())
+    if (gameOver_ || waitingForNewBlockSelection || powerUpAtWork || !belongsToProfile())
         return;
     if (failureOf([&] { view.refreshBoard(grid, selectedBlock()); }))
         app().logAnalyticsEvents("exp_RB", false);
@@ -58,10 +68,13 @@ void GameCore::saveGame(bool saveOnServer) {
         app().savePlayTime(hud().takePlayTimeCounter());
         storeInProfile(std::move(text), saveOnServer);
     };
-    if (failureOf(save))
-        analytics().logEvent("GES_M", {sizeParam(grid.size())});
-    else if (failureOf([] { DailyQuestManager::instance().saveDailyQuestData(); }))
-        analytics().logEvent("GES_DQ", {sizeParam(grid.size())});
+    // The play time, the board and the quests go together, or the next save brings all three.
+    app().tryStore([&] {
+        if (failureOf(save))
+            analytics().logEvent("GES_M", {sizeParam(grid.size())});
+        else if (failureOf([] { DailyQuestManager::instance().saveDailyQuestData(); }))
+            analytics().logEvent("GES_DQ", {sizeParam(grid.size())});
+    });
 }
 
 // Somebody else may have signed in from a menu that is still open over this board.

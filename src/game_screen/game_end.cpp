@@ -6,6 +6,7 @@
 #include "core/game_core.h"
 #include "game_screen/hud/game_ui_manager.h"
 #include "online/ads/ads_manager.h"
+#include "rewards/quests/daily_quest_manager.h"
 
 namespace zentiq {
 namespace {
@@ -28,10 +29,15 @@ void endCurrentGame(int playTime, bool isGameReset) {
     // The board is still there, and a save, such as the one on leaving for an ad, would bring the game back.
     if (GameCore* core = GameCore::tryInstance())
         core->gameCanSave = false;
-    if (GameUIManager* hud = GameUIManager::tryInstance())
-        app().savePlayTime(hud->takePlayTimeCounter());
-    app().deleteSavedGame();
-    app().GameOver(playTime, isGameReset);
+    // The game's end is stored whole, its play time, the deleted board and the milestones made anew, or not at all.
+    // The quests go with it: they count merges that no saved board may hold, and that the board's end cannot replay.
+    app().tryStore([&] {
+        if (GameUIManager* hud = GameUIManager::tryInstance())
+            app().savePlayTime(hud->takePlayTimeCounter());
+        DailyQuestManager::instance().saveDailyQuestData();
+        app().deleteSavedGame();
+        app().GameOver(playTime, isGameReset);
+    });
 }
 
 } // namespace zentiq

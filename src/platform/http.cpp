@@ -13,7 +13,18 @@ void Http::send(HttpRequest request, HttpCallback onDone) {
     const auto route =
         std::ranges::find_if(routes, [&](const Route& each) { return request.url.starts_with(each.prefix); });
     HttpTransport& transport = route == routes.end() ? network : *route->service;
-    transport.send(std::move(request), std::move(onDone));
+    const uint64_t id = ++lastId;
+    unanswered.push_back({id, request.url});
+    const auto answered = [this, id, onDone = std::move(onDone)](const HttpResponse& response) {
+        std::erase_if(unanswered, [id](const Sent& sent) { return sent.id == id; });
+        onDone(response);
+    };
+    transport.send(std::move(request), {&owner, answered});
+}
+
+size_t Http::awaiting(std::string_view prefix) const {
+    return static_cast<size_t>(
+        std::ranges::count_if(unanswered, [prefix](const Sent& sent) { return sent.url.starts_with(prefix); }));
 }
 
 void Http::route(std::string prefix, HttpTransport& service) {

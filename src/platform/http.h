@@ -70,14 +70,25 @@ public:
     /// From now on `service` answers every address that starts with `prefix`. It must last while requests are sent.
     void route(std::string prefix, HttpTransport& service);
 
+    /// The requests to addresses that start with `prefix` that have not been answered yet.
+    size_t awaiting(std::string_view prefix) const;
+
 private:
     struct Route {
         std::string prefix;
         HttpTransport* service;
     };
+    struct Sent {
+        uint64_t id;
+        std::string url;
+    };
 
     HttpTransport& network;
     std::vector<Route> routes;
+    std::vector<Sent> unanswered;
+    uint64_t lastId = 0;
+    /// Holds the replies' bookkeeping, which must not outlive this.
+    engine::Owner owner;
 };
 
 /// True for an address under example.com, which stands for "no real service is configured".

@@ -165,6 +165,9 @@ void SaveFile::fail(std::exception_ptr error) {
 void SaveFile::throwIfFailed() const {
     if (failure)
         std::rethrow_exception(failure);
+    // On a full disk or an I/O error SQLite may roll the whole transaction back: what followed would land alone.
+    if (inTransaction() && sqlite3_get_autocommit(db->getHandle()) != 0)
+        throw StorageError(StorageFault::Other, "the transaction was rolled back under the action");
 }
 
 void SaveFile::onUndo(std::function<void()> undo) {
@@ -177,6 +180,18 @@ void SaveFile::onCommit(std::function<void()> done) {
         commits.push_back(std::move(done));
     else
         done();
+}
+
+bool SaveFile::makeDurable() {
+    if (inTransaction() || readOnly())
+        return false;
+    try {
+        // With nobody else on the file every frame of the log is copied; busy would tell of a reader that held it back.
+        return db->execAndGet("PRAGMA wal_checkpoint(FULL)").getInt() == 0;
+    } catch (const SQLite::Exception& error) {
+        log::error("The save file could not be synced: {}", error.what());
+        return false;
+    }
 }
 
 void SaveFile::settle(bool committed) {

@@ -49,6 +49,10 @@ public:
     void onUndo(std::function<void()> undo);
     /// Runs once the transaction under way commits, or at once outside a transaction.
     void onCommit(std::function<void()> done);
+    /// Moves what has landed from the log into the file itself, synced, for a write that must outlive a power loss
+    /// before anything outside the game acts on it: between the log's syncs a power loss may drop its latest commits.
+    /// False when that could not be done.
+    bool makeDurable();
 
 private:
     void open(const std::string& path);

@@ -1,3 +1,4 @@
+#include "app/pref_keys.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -22,11 +23,23 @@ TEST_F(Commands, WhatCannotBeDoneIsAnsweredWithAnError) {
     startAtHome();
     for (const char* line :
          {"", "dance", "wait", "wait soon", "wait -1", "tap nothing", "press 0 0", "pointer sideways", "type hello",
-          "open Nowhere", "pref key {", "shot /no/such/folder/a.png", "crowd 0", "crowd 5 3", "crowd 5 401"}) {
+          "open Nowhere", "pref key {", "shot /no/such/folder/a.png", "crowd 0", "crowd 5 3", "crowd 5 401",
+          "group ABTest_ios_v253"}) {
         const Json answer = driver().run(line);
         EXPECT_EQ(answer["ok"], Json(false)) << line;
         EXPECT_FALSE(answer["error"].asString().empty()) << line;
     }
+}
+
+TEST_F(Commands, AGroupPutsThePlayerInAnABTestForGood) {
+    prefs().setInt(PrefKeys::TutorialState, 100);
+    startAtHome();
+    ASSERT_EQ(driver().run("group ABTest_ios_v253 B")["ok"], Json(true));
+    restart();
+    startAtHome();
+    tap("OnBtnPlayClick");
+    wait(2);
+    EXPECT_TRUE(canTap("onBtnPowerUp2x")) << "that group has the 2x";
 }
 
 TEST_F(Commands, ACrowdFillsTheBoardsAroundThePlayer) {

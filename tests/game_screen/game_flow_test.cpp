@@ -4,16 +4,20 @@
 #include "app/scene_names.h"
 #include "app/screens/screen.h"
 #include "app/screens/screens_manager.h"
+#include "app/storage/database_manager.h"
 #include "app/ui/abbreviation.h"
 #include "app/ui_globals.h"
 #include "core/game_core.h"
 #include "core/saved_game.h"
+#include "drive/board_probe.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
+#include "rewards/quests/daily_quest_manager.h"
+#include "support/crash_at_commit.h"
 #include "support/play_test.h"
 
 namespace zentiq {
@@ -321,6 +325,181 @@ TEST_F(StartBlock, TooFewDiamondsLeadToTheShopAndAVideoMakesUpForThem) {
     tap("onBtnPlay");
     EXPECT_THAT(chosen, ElementsAre(11));
     EXPECT_EQ(profile().stars, 50);
+}
+
+/// The diamonds, the board and the milestone rows of these exponents, as stored.
+struct Stored {
+    int stars;
+    std::vector<int> board;
+    std::vector<std::pair<int, int>> offers;
+};
+
+Stored stored(std::initializer_list<int> milestones) {
+    const auto player = database().GetUserProfile().value();
+    Stored found{player.stars, {}, {}};
+    if (!player.savedGame.empty())
+        found.board = SavedGame::fromJson(player.savedGame).blocksList.value_or(found.board);
+    for (const int exp : milestones)
+        found.offers.emplace_back(exp, database().GetMileStoneDefById(exp)->offers);
+    return found;
+}
+
+/// The merges counted towards today's quest, as loaded.
+int questMerges() {
+    for (const DailyQuestData& quest : DailyQuestManager::instance().getToadayQuest())
+        if (quest.type == DailyQuestTypes::Merge)
+            return quest.progress;
+    return -1;
+}
+
+/// What a game's end changes, as stored: whether a board is saved, the offers made of one milestone, the play time,
+/// the continues and the merges of the quest.
+using GameEnd = std::tuple<bool, int, int, int, int>;
+
+GameEnd storedEnd() {
+    return {!database().GetUserProfile()->savedGame.empty(), database().GetMileStoneDefById(9)->offers,
+            app().getPlayTime(), prefs().getInt(UIGlobals::noOfLivesKey, 1), questMerges()};
+}
+
+TEST_F(GameFlow, ACrashAtAnyCommitOfAGamesEndShowsTheGameOrItsEnd) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"game over",
+         [this] {
+             blockSavedBoard();
+             stage().loadScene(SceneNames::game);
+             waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+             wait(1);
+             back();
+         }},
+        {"reset in the settings",
+         [this] {
+             tap("onBtnSettingsClick");
+             wait(1);
+             tapLabelled("Reset Game");
+         }},
+    };
+    constexpr int unsavedMerges = 3;
+    for (const auto& [end, ask] : ends) {
+        SCOPED_TRACE(end);
+        auto milestone = database().GetMileStoneDefById(9).value();
+        milestone.offers = milestone.availed = 1;
+        database().SaveMileStone(milestone);
+        // No continue is offered.
+        prefs().setInt(UIGlobals::noOfLivesKey, UIGlobals::maxLife);
+        app().clearePlayTime();
+        app().savePlayTime(50);
+        ask();
+        const GameEnd before = storedEnd();
+        ASSERT_THAT(before, testing::FieldsAre(true, 1, testing::Ge(50), UIGlobals::maxLife, testing::Ge(0)));
+        // Merges of the game that the saved board does not hold yet: they count, whatever becomes of the board.
+        DailyQuestManager::instance().updateDailyQuestData(DailyQuestTypes::Merge, unsavedMerges);
+        const GameEnd after{false, 0, 0, 1, std::get<4>(before) + unsavedMerges};
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
+            tap("onBtn1Click");
+            wait(1);
+        });
+        for (size_t crash = 0; crash < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            if (crash + 1 == leftBehind.size())
+                EXPECT_EQ(storedEnd(), after) << "once answered";
+            else
+                EXPECT_THAT(storedEnd(), testing::AnyOf(before, after)) << "crashed at commit " << crash + 1;
+        }
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+        gameCore().saveGame(false);
+    }
+}
+
+TEST_F(GameFlow, ACrashAtAnyCommitOfACascadeKeepsWhatItEarnedWithTheBoardItLeft) {
+    struct Way {
+        const char* name;
+        std::function<void()> ready;
+        /// The break is an action of its own: the cascade may land before it pays.
+        bool paysApart;
+    };
+    const Way ways[] = {
+        {"diamonds for the cascade", [] {}, false},
+        {"an ad break",
+         [this] {
+             skip(5 * 60);
+             wait(2.1);
+         },
+         true},
+    };
+    // Dropped on the left column, the 1 merges down it and across the rows.
+    const std::vector<int> board{4, 10, 4, 10, 4, 3, 11, 3, 11, 3, 2, 10, 2, 10, 2, 1, 11, 1, 11, 1};
+    for (const auto& [way, ready, paysApart] : ways) {
+        SCOPED_TRACE(way);
+        profile().stars = 300;
+        setBoard(board);
+        gameCore().saveGame(false);
+        ready();
+        const auto game = [] { return std::tuple{stored({}).stars, stored({}).board, questMerges()}; };
+        const auto before = game();
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [this] {
+            driver().pointerDown(cellOnCanvas(3, 2));
+            driver().pointerMove(cellOnCanvas(4, 0));
+            driver().pointerUp();
+            wait(4);
+            if (isOpen(ScreenType::AdBreakScreen))
+                tap("onBtnCloseAd");
+            wait(2);
+        });
+
+        crashAndRestart([&] { putBack(leftBehind.back(), folder.path()); });
+        const auto after = game();
+        EXPECT_GT(std::get<0>(after), 300) << "once played";
+        EXPECT_NE(std::get<1>(after), std::get<1>(before)) << "once played";
+        EXPECT_GT(std::get<2>(after), std::get<2>(before)) << "once played";
+        const auto unpaid = std::tuple{std::get<0>(paysApart ? before : after), std::get<1>(after), std::get<2>(after)};
+        for (size_t crash = 0; crash + 1 < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            EXPECT_THAT(game(), testing::AnyOf(before, unpaid, after)) << "crashed at commit " << crash + 1;
+        }
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+    }
+}
+
+TEST_F(GameFlow, AHeadStartIsStoredWithTheBoardDealtAroundItsBlock) {
+    app().deleteSavedGame();
+    profile().maxScore = AbbreviationUtility::ScoreBigIntToString(5000);
+    profile().stars = 300;
+    stage().loadScene(SceneNames::game);
+    waitUntil([] { return isOpen(ScreenType::BlockSelectionScreen); });
+    tap("onBlockClick#1");
+    tap("onBtnPlay");
+    crashAndRestart();
+
+    const Stored bought = stored({10});
+    EXPECT_EQ(bought.stars, 200);
+    EXPECT_THAT(bought.board, Contains(10));
+    EXPECT_THAT(bought.offers, ElementsAre(std::pair{10, 1}));
+}
+
+TEST_F(GameFlow, ADoubleUpIsStoredWithTheDoubledBlock) {
+    // Congratulated already, so that making it again as the highest block offers the double-up.
+    auto milestone = database().GetMileStoneDefById(10).value();
+    milestone.offers = 1;
+    database().SaveMileStone(milestone);
+    profile().stars = 300;
+    setBoard({9, 9, 1, 2, 3, 4, 5, 6, 7, 8});
+    driver().pointerDown(cellOnCanvas(0, 1));
+    driver().pointerMove(cellOnCanvas(0, 0.4f));
+    driver().pointerUp();
+    waitUntil([] { return isOpen(ScreenType::DoubleUpScreen); });
+    tap("onBtnDouble");
+    crashAndRestart();
+
+    const Stored bought = stored({10, 11});
+    EXPECT_EQ(bought.stars, 300 - milestone.duCost);
+    EXPECT_THAT(bought.board, Contains(11));
+    EXPECT_THAT(bought.offers, ElementsAre(std::pair{10, 2}, std::pair{11, 1}));
 }
 
 } // namespace

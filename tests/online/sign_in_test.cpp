@@ -1,10 +1,13 @@
 #include "app/storage/database_manager.h"
 #include "engine/scene/stage.h"
 #include "online/online_test.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/standin/standin_apple_sign_in.h"
 #include "support/full_disk.h"
 #include "support/loopback_server.h"
+
+#include <filesystem>
 
 namespace zentiq {
 namespace {
@@ -169,6 +172,26 @@ TEST_F(SignInTest, OnAFullDiskSigningInAndOutFailsAndLeavesThePlayerAsTheyWere) 
     app().FacebookLogout(noteStatus());
     EXPECT_EQ(reports(), succeeded);
     EXPECT_NE(profile().userId, guest);
+}
+
+TEST_F(SignInTest, ASignOutOutlivesAPowerLoss) {
+    EXPECT_EQ(signInWithFacebook(), succeeded);
+    // Long since copied from the log into the file itself.
+    ASSERT_TRUE(platform::SaveFile::instance().makeDurable());
+    app().FacebookLogout(noteStatus());
+    EXPECT_EQ(reports(), succeeded);
+
+    // The token is gone for good; of the save file a power loss may leave only what is in the file itself.
+    const auto saved = folder / std::string(Constants::DatabaseName);
+    const auto heldByTheFile = folder / "held-by-the-file";
+    std::filesystem::copy_file(saved, heldByTheFile);
+    crashAndRestart([&] {
+        std::filesystem::rename(heldByTheFile, saved);
+        std::filesystem::remove(saved + "-wal");
+    });
+    startUp();
+    EXPECT_FALSE(social().isLoggedIn());
+    EXPECT_EQ(profile().loginType, "NA");
 }
 
 TEST_F(SignInTest, LinkingAnAccountKeepsWhatWasPlayedSinceASaveFailed) {

@@ -127,6 +127,23 @@ TEST_F(PreferencesTest, ADamagedFileOfAnOlderVersionIsKeptAsideAndTheGameStartsA
     EXPECT_EQ(prefs().getInt("stars"), 6);
 }
 
+TEST_F(PreferencesTest, AnOlderFileGoesOnlyOnceTheSaveFileItselfHoldsItsValues) {
+    restart([&] {
+        const std::string older = olderFile();
+        SQLite::Database(folder / Constants::DatabaseName, SQLite::OPEN_READWRITE)
+            .exec("DROP TABLE IF EXISTS Preferences");
+        replaceFile(folder / preferencesFile, older);
+    });
+    ASSERT_EQ(prefs().getInt("stars"), 5);
+    ASSERT_FALSE(Files::instance().exists(preferencesFile));
+
+    // A power loss may take the log's unsynced tail: the file as it stands, without its log, is what would be left.
+    const TempFolder powerLoss;
+    ASSERT_TRUE(replaceFile(powerLoss / "db.sqlite", readWholeFile(folder / Constants::DatabaseName).value()));
+    SQLite::Database left(powerLoss / "db.sqlite", SQLite::OPEN_READONLY);
+    EXPECT_EQ(left.execAndGet("SELECT value FROM Preferences WHERE key = 'stars'").getInt(), 5);
+}
+
 TEST_F(PreferencesTest, AChangeThatAFullDiskRefusedIsStoredOnceThereIsRoom) {
     prefs().setInt("stars", 1);
     {

@@ -27,7 +27,9 @@ void giveUpOverrides() {
     if (::syscall(SYS_capget, &header, data) != 0)
         ::_exit(126);
     for (const int right : overrides) {
-        ::prctl(PR_CAPBSET_DROP, right, 0, 0, 0);
+        // Left in the bounding set, the rights would come back to root at the exec, and the rerun would rerun again.
+        if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0)
+            ::_exit(125);
         const unsigned bit = 1U << (right % 32);
         data[right / 32].effective &= ~bit;
         data[right / 32].permitted &= ~bit;

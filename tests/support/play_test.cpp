@@ -8,6 +8,7 @@
 #include "core/saved_game.h"
 #include "drive/board_probe.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/label.h"
 
 namespace zentiq {
 namespace {
@@ -43,6 +44,19 @@ void PlayTest::tap(std::string_view button) {
     SCOPED_TRACE(button);
     waitUntil(isAtRest, tapPatience);
     driver().tap(button);
+}
+
+void PlayTest::tapLabelled(std::string_view caption) {
+    for (const auto& [name, button] : inspect::buttons()) {
+        bool found = false;
+        button->visit([&](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            found = found || (label && label->text() == caption);
+        });
+        if (found)
+            return tap(name);
+    }
+    ADD_FAILURE() << "No button reads " << caption;
 }
 
 void PlayTest::waitUntil(const std::function<bool()>& done, double limit) {

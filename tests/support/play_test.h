@@ -22,6 +22,8 @@ protected:
     Driver driver() { return Driver(*application); }
     /// Waits, for a few seconds at most, until the button can be pressed and has stopped moving, and taps it.
     void tap(std::string_view button);
+    /// Taps the button that has a label reading `caption`, such as a row of a list.
+    void tapLabelled(std::string_view caption);
     void back() { driver().back(); }
     /// Presses and releases on a board cell.
     void tapCell(Cell cell);

@@ -1,3 +1,5 @@
+#include "app/app_manager.h"
+#include "app/globals.h"
 #include "drive/board_probe.h"
 #include "drive/crowd.h"
 #include "drive/driver.h"
@@ -158,6 +160,16 @@ void hostile(Call& call) {
                                                          : std::nullopt);
 }
 
+/// `group TEST LETTER`: the player in that group of an A/B test, as an earlier version would have placed them.
+void group(Call& call) {
+    const std::string test = call.arguments.word();
+    const std::string letter = call.arguments.word();
+    profile().abTest = test;
+    profile().abTestId = fmt::format("{}_{}", test, letter);
+    app().updateUserProfile(profile(), false);
+    app().applyABTest();
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -191,6 +203,7 @@ constexpr Command commands[] = {
     {"crowd", crowd},
     {"events", events},
     {"hostile", hostile},
+    {"group", group},
     {"state", [](Call& call) { call.answer = call.driver.state(); }},
 };
 

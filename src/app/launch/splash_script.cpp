@@ -70,9 +70,9 @@ SplashScript::SplashScript() {
 
 void SplashScript::onStart() {
     Utillites::loadSettings();
-    // The block is all there is: nothing starts, so nothing goes out.
+    // The block is all there is: nothing starts, so nothing goes out but a removal that the backend has not confirmed.
     if (BlockingScreen::isDue())
-        return;
+        return app().resumeDataRemoval();
     app().currentScene(SceneTypes::SPLASH);
     checkForForcedUpdate();
     if (globals().IsForceUpdateRequired > 0)

@@ -2,6 +2,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/pref_keys.h"
+#include "app/screens/blocking_screen.h"
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "platform/http.h"
@@ -34,7 +35,7 @@ void adoptLocation(const Json& location) {
 } // namespace
 
 void AppManager::locateIfUnknown() {
-    if (profile().country == Constants::UnknownCountry && Utillites::isInternetAvailable())
+    if (profile().country == Constants::UnknownCountry && Utillites::isInternetAvailable() && !BlockingScreen::isDue())
         getIPLocation();
 }
 
@@ -48,6 +49,9 @@ void AppManager::getIPLocation() {
 }
 
 void AppManager::getIPLocationCallback(const std::optional<std::string>& body) {
+    // Asked before the removal: the profile that it would save and push is on its way out.
+    if (BlockingScreen::isDue())
+        return;
     if (!body) {
         log::info("Ip Response is NULL ");
         return;

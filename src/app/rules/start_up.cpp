@@ -8,6 +8,7 @@
 #include "online/ads/applovin_manager.h"
 #include "online/analytics/crashlytics_init.h"
 #include "online/push/push_notifications_manager.h"
+#include "online/sign_in/sign_in_flow.h"
 #include "platform/social_login.h"
 
 #include <algorithm>
@@ -45,6 +46,8 @@ void AppManager::appStartUp(const StatusCallBackDelegate& callback) {
     try {
         CreatePlayerPrefs();
         setupUserProfile();
+        if (globals().firstTimeSession)
+            SignInFlow::settleInterrupted();
         setupLocalConfigs();
         CrashlyticsInit::instance().checkDependencies();
         locateIfUnknown();

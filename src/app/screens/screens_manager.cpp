@@ -200,13 +200,12 @@ void ScreensManager::passBackToSeenScreen() {
 
 void ScreensManager::showGameBlockScreen() {
     prefs().setInt(PrefKeys::BlockingScreen, Status::YES);
-    if (isBlocked())
-        return;
-    // It would go on earning behind the block.
-    AdsManager::instance().hideBanner();
-    auto& block = make<BlockingScreen>();
-    blockingObj = &block;
-    block.showBlockScreen();
+    if (!isBlocked()) {
+        // It would go on earning behind the block.
+        AdsManager::instance().hideBanner();
+        blockingObj = &make<BlockingScreen>();
+    }
+    blockingObj->showBlockScreen();
 }
 
 void ScreensManager::hideInGameNoti() {

@@ -8,6 +8,7 @@
 
 namespace zentiq {
 
+class BlockingScreen;
 class IScreen;
 struct PrefabClass;
 
@@ -29,7 +30,8 @@ public:
     /// Null unless it is open.
     IScreen* find(ScreenType screen) const;
 
-    /// Blocks the game for good, after the player's data has been removed.
+    /// Blocks the game for good, once the player's data is asked to be removed. Called again, it brings the block's
+    /// word on the removal up to date.
     void showGameBlockScreen();
     bool isBlocked() const { return blockingObj != nullptr; }
 
@@ -62,7 +64,7 @@ private:
 
     std::map<ScreenType, Layer> layers;
     std::vector<ScreenType> stack;
-    Node* blockingObj = nullptr;
+    BlockingScreen* blockingObj = nullptr;
 };
 
 } // namespace zentiq

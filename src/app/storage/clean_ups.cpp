@@ -4,7 +4,6 @@
 #include "app/storage/connection.h"
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
-#include "platform/files.h"
 
 namespace zentiq {
 
@@ -64,7 +63,6 @@ void DatabaseManager::cleanUpDB() {
         makeScheduledCallsDue(*dbConn);
         ResetMilestones();
     });
-    platform::Files::instance().remove(versionCopyName());
 }
 
 } // namespace zentiq

@@ -127,6 +127,8 @@ void Connection::executeConfined(const std::string& sql, const std::function<voi
 
     sqlite3* handle = db->getHandle();
     bool insideAction = saveFile && saveFile->inTransaction();
+    if (insideAction)
+        saveFile->throwIfFailed();
     sqlite3_set_authorizer(handle, refuseOtherFiles, &insideAction);
     const bool failed =
         sqlite3_exec(handle, sql.c_str(), listener ? +forward : nullptr, &listener, nullptr) != SQLITE_OK;

@@ -140,6 +140,8 @@ void BlockDoubleUpController::BlockDoubleUpSreenPop(bool isDouble) {
         return;
     app().onBlockDoubleUp(targetBlock->ValueExp + 1);
     gameCore().onBlockDoubleUpOnBoard(*targetBlock);
+    // The block takes its new value at once, while it turns over.
+    gameCore().saveGame(false);
 }
 
 } // namespace zentiq

@@ -64,9 +64,12 @@ private:
         if (profile().stars < data.doubleUpCost)
             return pushScreen(ScreenType::ShopManager, ShopData{});
         endOfferOnBoard();
-        app().currencyUsed(data.doubleUpCost);
-        app().logAnalyticsEvents("DU_Offers_Dia", true);
-        pop(true);
+        // The price and the doubled block are stored together.
+        app().tryStore([&] {
+            app().currencyUsed(data.doubleUpCost);
+            app().logAnalyticsEvents("DU_Offers_Dia", true);
+            pop(true);
+        });
     }
 
     void onBtnVideoAdClick() {

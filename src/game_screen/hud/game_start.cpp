@@ -59,6 +59,8 @@ void GameUIManager::onBlockSelectionScreenPop(int exp) {
     initialization();
     DailyQuestManager::instance().resetMaxBlock(exp);
     gameCore().onNewBlockSelectionAtStartup(exp);
+    // With the price of the block, when it had one.
+    gameCore().saveDealtBoard();
 }
 
 void GameUIManager::onTutorialFinished() {

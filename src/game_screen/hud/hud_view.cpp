@@ -90,6 +90,7 @@ void HudView::addBars(GameUIManager& controller) {
 
 void HudView::addEffects(GameUIManager& controller) {
     ExButton& hammer = dock->button(PowerUpTypes::HAMMER);
+    dock->keepRoomToSwell(PowerUpTypes::HAMMER, BoardAlert::punchScale);
     // The flying diamond passes beneath the praise word, which stays readable.
     add(ui::make<DiamondBonus>(*topBar).as(diamondBonus),
         ui::stack()

@@ -46,8 +46,9 @@ void GameUIManager::updateAlertOutline(bool show) {
 }
 
 void GameUIManager::OnMergeCompletion(int mergeCount, Rect lastBlockRect, int) {
-    CheckAndShowDialogsAndAnimation(mergeCount, lastBlockRect);
+    // First, so that the quests are counted in the save that the cascade's diamonds or an ad break make.
     countMerges(mergeCount);
+    CheckAndShowDialogsAndAnimation(mergeCount, lastBlockRect);
     checkDoSaveGameAndProfile();
 }
 
@@ -101,8 +102,10 @@ void GameUIManager::praise(int mergeCount, Rect lastBlockRect) {
 void GameUIManager::startStarsUpAnim(int mergeCount, Vec2 from) {
     if (!mergeDaiamondAnimStatus || view().diamondBonus->isStarAnimRunning())
         return;
-    // A full purse takes nothing, and nothing is announced.
-    if (const auto landed = static_cast<int>(ledger::post(diamondsFor(mergeCount))); landed > 0)
+    // With the board that earned them: the profile that the credit stores holds the board, and an older one would
+    // let the same cascade be played and paid again. A full purse takes nothing, and nothing is announced.
+    const auto withBoard = [this] { savePlayerProgress(false); };
+    if (const auto landed = static_cast<int>(ledger::post(diamondsFor(mergeCount), withBoard)); landed > 0)
         view().diamondBonus->playMergeBonus(landed, from, earnsPraiseWord(mergeCount));
 }
 

@@ -51,13 +51,17 @@ Routine GameUIManager::celebrate(MilestoneDef milestoneObj, int exp, bool showIn
         celebratedExps.erase(exp);
         onNextGoalScreenPop(milestoneObj, multiplierUsed);
     };
+    const auto onMultiplierEarned = [milestoneObj] { app().MileStoneOffered(milestoneObj, true); };
     pushScreen(ScreenType::NewMileStoneAchievedScreen,
-               NewMileStoneAchievedScreenData{exp, milestoneObj, {this, onPop}, showInterstitialOnPop});
+               NewMileStoneAchievedScreenData{
+                   exp, milestoneObj, {this, onPop}, showInterstitialOnPop, {this, onMultiplierEarned}});
 }
 
 void GameUIManager::onNextGoalScreenPop(const MilestoneDef& milestoneObj, bool multiplierUsed) {
     view().topBar->scoreText->resetDigits();
-    app().MileStoneOffered(milestoneObj, multiplierUsed);
+    // A multiplied reward was paid as soon as its video had been watched.
+    if (!multiplierUsed)
+        app().MileStoneOffered(milestoneObj, false);
     gameCore().onMilestoneDialogPop(false);
     onScreenPop();
 }
@@ -74,10 +78,13 @@ void GameUIManager::offerDoubleUp(const MilestoneDef& milestoneObj, int exp, boo
     savePlayerProgress(false);
     globals().blockInterstitialAds = true;
     const auto onPop = [this, milestoneObj, isMaxDU](bool doubled) {
-        if (isMaxDU)
-            onMiniMilestonePop(milestoneObj, doubled);
-        else
-            onSecondLastExpDuPop(milestoneObj, doubled);
+        // The price, the milestone rows and the doubled block are stored together.
+        app().tryStore([&] {
+            if (isMaxDU)
+                onMiniMilestonePop(milestoneObj, doubled);
+            else
+                onSecondLastExpDuPop(milestoneObj, doubled);
+        });
     };
     pushScreen(ScreenType::DoubleUpScreen, DoubleUpScreenData{exp, isMaxDU, milestoneObj, {this, onPop}});
 }
@@ -95,6 +102,9 @@ void GameUIManager::onSecondLastExpDuPop(const MilestoneDef& milestoneObj, bool 
 void GameUIManager::endDoubleUpOffer(bool doubled) {
     globals().blockInterstitialAds = false;
     gameCore().onMilestoneDialogPop(doubled);
+    // The block takes its new value at once, while its face turns over.
+    if (doubled)
+        savePlayerProgress(false);
     updateUserCoins();
 }
 

@@ -6,7 +6,6 @@
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/hud/game_ui_manager.h"
 #include "game_screen/powerups/power_up_destroy_dialog_data.h"
-#include "rewards/quests/daily_quest_manager.h"
 
 namespace zentiq {
 namespace {
@@ -62,7 +61,6 @@ void GameUIManager::confirmGivingUp() {
 
 void GameUIManager::showGameOver() {
     gameCompleted = true;
-    DailyQuestManager::instance().saveDailyQuestData();
     pushScreen(ScreenType::GameOverScreen, GameOverScreenData{.playTime = adBreakSeconds(),
                                                               .score = AbbreviationUtility::parseScore(profile().score),
                                                               .onPop = {this, &GameUIManager::onGameOverPop}});

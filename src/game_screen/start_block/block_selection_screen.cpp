@@ -143,13 +143,15 @@ private:
 
     void onBtnPlay() {
         playClick();
-        if (selectedIndex > 0) {
-            const int price = data.blocksCost[selectedIndex];
-            if (profile().stars < price)
-                return openShop();
-            app().StartUpPowerUpUsed(price, data.blocksExp[selectedIndex]);
-        }
-        pop(selectedIndex);
+        const int price = selectedIndex > 0 ? data.blocksCost[selectedIndex] : 0;
+        if (profile().stars < price)
+            return openShop();
+        // The price and the board dealt around the block it bought are stored together.
+        app().tryStore([&] {
+            if (price > 0)
+                app().StartUpPowerUpUsed(price, data.blocksExp[selectedIndex]);
+            pop(selectedIndex);
+        });
     }
 
     void pop(size_t index) {

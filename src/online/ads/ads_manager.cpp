@@ -166,7 +166,8 @@ void AdsManager::onRewardedVideoClosed(bool isReward) {
     if (!caller)
         return;
     if (isReward)
-        setVariableOnRvFinished(*caller);
+        // The video's counts, the quest's among them, land with whatever the caller credits for it.
+        app().tryStore([&] { setVariableOnRvFinished(*caller); });
     else
         (*caller)(Constants::VideoClosedBeforePlay);
 }

@@ -8,6 +8,7 @@
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "platform/parse.h"
+#include "platform/save_file.h"
 
 namespace zentiq {
 
@@ -124,8 +125,12 @@ Value resultOf(int code, const VESKResponse& reply) {
     case Constants::GetConfigs: storeConfigs(reply.data); return {};
     case Constants::updateUserDeviceInfo: prefs().setString(PrefKeys::isDeviceInfoSynced, "yes"); return {};
     case Constants::RemoveMyData:
+        // In the write that the reply is applied in, so the request is done with only once the data is gone here too.
         database().cleanUpDB();
         prefs().setString(PrefKeys::isDataRemoved, "yes");
+        prefs().remove(PrefKeys::RemovalRequested);
+        // Nobody is left to play: behind the block the game holds what the next launch would, no player at all.
+        platform::SaveFile::instance().onCommit([] { globals().userProfile = UserProfile{}; });
         return reply;
     case Constants::GetSysGift:
     case Constants::AvailSysGift: return readInteger(reply.data);

@@ -46,6 +46,12 @@ const Api& apiOf(int code) {
     throw std::invalid_argument(fmt::format("The backend has no call {}", code));
 }
 
+/// Once the removal has been asked for, the removal alone may reach the backend or take its reply: anything else
+/// would put the player back, there or here.
+bool mayCall(int code) {
+    return !BlockingScreen::isDue() || (code == Constants::RemoveMyData && BlockingScreen::isRemovalPending());
+}
+
 } // namespace
 
 VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackType, std::string_view data)
@@ -55,8 +61,7 @@ VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackTy
 VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackType, std::string_view APIName,
                                  std::string_view APISubType, std::string_view data)
     : callBackMethod(std::move(callBackMethod)), callBackType(callBackType) {
-    // A late reply may still ask for more behind the removal block; it must not put the player back on the backend.
-    if (!Utillites::isInternetAvailable() || BlockingScreen::isDue()) {
+    if (!Utillites::isInternetAvailable() || !mayCall(callBackType)) {
         report(Constants::Failure);
         return;
     }
@@ -73,6 +78,9 @@ VESKHttpRequest::VESKHttpRequest(CallBackDelegate callBackMethod, int callBackTy
 }
 
 void VESKHttpRequest::OnSuccess(const platform::HttpResponse& response) const {
+    // It was sent before the removal was asked for.
+    if (!mayCall(callBackType))
+        return report(Constants::Failure);
     if (!response.replied()) {
         if (response.outcome == platform::HttpResponse::Outcome::Error)
             log::error("Request Finished with Error! {}", response.error.empty() ? "No Exception" : response.error);

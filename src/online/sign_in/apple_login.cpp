@@ -68,14 +68,16 @@ void AppManager::onAppleLogin(const std::string& userId, const platform::AppleCr
 }
 
 void AppManager::checkIfUserAlreadyAppleUser(int status, const BackendResult& result) {
-    DailyQuestManager::instance().onFBEvent();
-    if (status != Constants::Success)
+    if (status != Constants::Success) {
+        DailyQuestManager::instance().onFBEvent();
         return SignInFlow::report(Constants::Failure);
+    }
 
     log::info("AppleSignIn:checkIfUserAlreadyAppleUser:");
     const auto* cloudProfile = result.as<UserProfile>();
     // What is stored lands whole before anything goes on from it.
     const bool linked = SignInFlow::step([&] {
+        DailyQuestManager::instance().onFBEvent();
         database().CleanLocalDataBaseOnFBLogin();
         if (cloudProfile)
             takeOver(*cloudProfile);

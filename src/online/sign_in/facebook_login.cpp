@@ -8,6 +8,7 @@
 #include "online/backend/vesk_http_request.h"
 #include "online/sign_in/sign_in_flow.h"
 #include "platform/links.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/social_login.h"
 #include "rewards/quests/daily_quest_manager.h"
@@ -91,13 +92,15 @@ void AppManager::UserCallBack(const platform::GraphResult& result) {
 }
 
 void AppManager::checkIfUserAlreadyFBUser(int status, const BackendResult& result) {
-    DailyQuestManager::instance().onFBEvent();
     const auto token = socialLogin().accessToken();
-    if (status != Constants::Success || !token)
+    if (status != Constants::Success || !token) {
+        DailyQuestManager::instance().onFBEvent();
         return abandonLogin();
+    }
 
-    // What is stored lands whole before anything goes on from it.
+    // What is stored lands whole before anything goes on from it, the quests made anew among it.
     const bool linkedUp = SignInFlow::step([&] {
+        DailyQuestManager::instance().onFBEvent();
         database().CleanLocalDataBaseOnFBLogin();
         const auto* cloudProfile = result.as<UserProfile>();
         updateUserProfile(linked(cloudProfile ? takeOver(*cloudProfile) : SignInFlow::storedProfile(), *token), true);
@@ -113,12 +116,14 @@ void AppManager::FacebookLogout(StatusCallBackDelegate callback) {
         return;
     const bool forgotten = SignInFlow::step([this] {
         syncUserProgressWithServer();
+        DailyQuestManager::instance().onFBEvent();
         database().CleanLocalDataBaseOnFBLogout();
     });
     if (!forgotten)
         return;
+    // The token goes at once and for good: a power loss must not leave the account stored without it.
+    platform::SaveFile::instance().makeDurable();
     socialLogin().logOut();
-    DailyQuestManager::instance().onFBEvent();
     SignInFlow::forgetCachedProgress();
     appStartUp({this, &AppManager::FacebookLogout_AppStartUpDoneDelegate});
     deleteSavedGame();

@@ -6,6 +6,7 @@
 #include "app/storage/database_manager.h"
 #include "app/utillites.h"
 #include "engine/base/faults.h"
+#include "platform/social_login.h"
 
 #include <utility>
 
@@ -51,6 +52,14 @@ void adopt(const UserProfile& cloudProfile) {
         return;
     database().SyncUserDetailAsPerCloudProfile(cloudProfile);
     forgetCachedProgress();
+}
+
+void settleInterrupted() {
+    auto& social = platform::SocialLogin::instance();
+    if (!social.isLoggedIn() || !globals().userProfile || profile().loginType == LoginTypes::Facebook)
+        return;
+    log::warning("The social login outlived a sign-in or sign-out that did not land: signed out");
+    social.logOut();
 }
 
 void forgetCachedProgress() {

@@ -24,6 +24,9 @@ UserProfile storedProfile();
 void adopt(const UserProfile& cloudProfile);
 /// Drops what is cached of a profile, so that the next save does not write it into another.
 void forgetCachedProgress();
+/// At launch: the social login keeps its account apart from the game's file, so a sign-in or sign-out that a crash cut
+/// short leaves it signed in beside a player who is not. The stored player decides, and it is signed out.
+void settleInterrupted();
 
 } // namespace SignInFlow
 

@@ -65,6 +65,9 @@ SqlitePreferences::SqlitePreferences(SaveFile& file, Files& files) : file(file) 
         if (!unsaved.empty())
             return;
     }
+    // Nor may a power loss take them back from here once the older file is gone.
+    if (!file.makeDurable())
+        return;
     for (const char* suffix : {"", "-wal", "-shm"})
         files.remove(std::string(preferencesFile) + suffix);
 }

@@ -45,9 +45,7 @@ bool AppManager::isDailyGiftsAvailable() {
 }
 
 int AppManager::availDailyGift(const DailyGift& dailyGift) {
-    const int landed = ledger::postDailyClaim(dailyGift.itemQty);
-    calendar::markToday(claimedKey);
-    return landed;
+    return ledger::postDailyClaim(dailyGift.itemQty, [] { calendar::markToday(claimedKey); });
 }
 
 bool AppManager::doShowDailyGiftsFromBG() {

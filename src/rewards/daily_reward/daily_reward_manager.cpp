@@ -155,8 +155,8 @@ void DailyRewardManager::onVideoAdPop(bool earned) {
 
 void DailyRewardManager::payOut(const char* how, int amount) {
     report(how, amount, unlockReward.itemOrder);
-    unlockReward = dailyStreak::setNextRewardDT(unlockReward);
-    if (const int landed = app().giveCurrency(amount); landed > 0)
+    const auto takeTheDay = [this] { unlockReward = dailyStreak::setNextRewardDT(unlockReward); };
+    if (const int landed = app().giveCurrency(amount, takeTheDay); landed > 0)
         pushScreen(ScreenType::InfoDialog,
                    InfoData{.title = "每日奖励",
                             .infoText = fmt::format("祝贺!\n+         {}钻石奖励！    ", landed),

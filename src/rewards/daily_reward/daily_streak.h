@@ -12,7 +12,8 @@ inline constexpr std::array<DailyReward, 5> dailyRewardList{
 
 /// The rung that is offered next: the first again after a day without a claim.
 DailyReward nextReward();
-/// Records that `claimed` was taken now, and returns the rung that follows it. The caller credits the diamonds.
+/// Records that `claimed` was taken now, and returns the rung that follows it. The caller credits the diamonds in the
+/// same transaction.
 DailyReward setNextRewardDT(const DailyReward& claimed);
 
 } // namespace zentiq::dailyStreak

@@ -102,13 +102,14 @@ void AppManager::GiveDailyReward(DailyRewardDef rwd, bool isRVReward) {
     rwd.availedDt = now().format();
     rwd.isActive = Status::NO;
     rwd.isAvailed = Status::YES;
-    tryStore([&] { database().UpdateDailyRewardDef(rwd); });
-
-    profile().lastDRAvailedID = rwd.id;
-    profile().lastDRAvailedDT = rwd.availedDt;
-    ledger::count(profile().drCount);
+    const auto markTaken = [&] {
+        tryStore([&] { database().UpdateDailyRewardDef(rwd); });
+        profile().lastDRAvailedID = rwd.id;
+        profile().lastDRAvailedDT = rwd.availedDt;
+        ledger::count(profile().drCount);
+    };
     const int videoFactor = rwd.itemQty < smallestDoubledAmount ? 3 : 2;
-    ledger::post(int64_t{rwd.itemQty} * (isRVReward ? videoFactor : 1));
+    ledger::post(int64_t{rwd.itemQty} * (isRVReward ? videoFactor : 1), markTaken);
 
     globals().userSession.dr = rwd.itemOrder;
     analytics().logEvent(StandardEvents::earnVirtualCurrency, "每日奖励", rwd.itemQty);

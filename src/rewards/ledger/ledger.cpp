@@ -13,27 +13,34 @@ namespace {
 
 constexpr int lastExpWithoutBonus = 8;
 
-int64_t changeBalance(int64_t amount, bool pushNow) {
-    const int before = profile().stars;
-    profile().stars = std::max(platform::addClamped(before, amount), 0);
-    app().updateUserProfile(profile(), pushNow);
-    return int64_t{profile().stars} - before;
+int64_t changeBalance(int64_t amount, bool pushNow, const ledger::Marks& marks) {
+    int64_t landed = 0;
+    app().tryStore([&] {
+        // First, as they may count in the profile that the credit saves.
+        if (marks)
+            marks();
+        const int before = profile().stars;
+        profile().stars = std::max(platform::addClamped(before, amount), 0);
+        app().updateUserProfile(profile(), pushNow);
+        landed = int64_t{profile().stars} - before;
+    });
+    return landed;
 }
 
 } // namespace
 
-int64_t ledger::post(int64_t amount) {
-    return changeBalance(amount, false);
+int64_t ledger::post(int64_t amount, const Marks& marks) {
+    return changeBalance(amount, false, marks);
 }
 
 int64_t ledger::postAndPush(int64_t amount) {
-    return changeBalance(amount, true);
+    return changeBalance(amount, true, {});
 }
 
-int ledger::postDailyClaim(int amount) {
+int ledger::postDailyClaim(int amount, const Marks& marks) {
     database().reloadUserProfile();
     count(profile().drCount);
-    return static_cast<int>(post(amount));
+    return static_cast<int>(post(amount, marks));
 }
 
 int ledger::landing(int64_t amount) {
@@ -49,8 +56,8 @@ void ledger::count(int& counter) {
     counter = platform::addClamped(counter, 1);
 }
 
-int AppManager::giveCurrency(int qty) {
-    return static_cast<int>(ledger::post(qty));
+int AppManager::giveCurrency(int qty, const std::function<void()>& marks) {
+    return static_cast<int>(ledger::post(qty, marks));
 }
 
 void AppManager::currencyUsed(int qty) {

@@ -61,23 +61,24 @@ std::optional<MilestoneDef> AppManager::getMileStoneDef(int exp) {
 }
 
 void AppManager::MileStoneOffered(const MilestoneDef& msd, bool isAvailed) {
-    int64_t diamonds = 0;
-    if (msd.offers == 0) {
-        diamonds = int64_t{msd.reward} * (isAvailed ? globals().rewardMulti : 1);
-    } else if (isAvailed) {
-        diamonds = -int64_t{msd.duCost};
-        resetSecondLastMaxDUCount();
-        ledger::count(profile().du);
-        // The double-up reaches the next exponent without a merge, so that one counts as congratulated.
-        tryStore([&] { database().UnlockNextMileStone(msd.blockExp); });
-    }
-
+    const bool isCongratulation = msd.offers == 0;
+    const int64_t diamonds = isCongratulation ? int64_t{msd.reward} * (isAvailed ? globals().rewardMulti : 1)
+                             : isAvailed      ? -int64_t{msd.duCost}
+                                              : 0;
     auto settled = msd;
     ++settled.offers;
     if (isAvailed)
         ++settled.availed;
-    tryStore([&] { database().SaveMileStone(settled); });
-    ledger::post(diamonds);
+    const auto settle = [&] {
+        if (!isCongratulation && isAvailed) {
+            resetSecondLastMaxDUCount();
+            ledger::count(profile().du);
+            // The double-up reaches the next exponent without a merge, so that one counts as congratulated.
+            tryStore([&] { database().UnlockNextMileStone(msd.blockExp); });
+        }
+        tryStore([&] { database().SaveMileStone(settled); });
+    };
+    ledger::post(diamonds, settle);
 
     if (isAvailed) {
         logAnalyticsEvents("Du_Avail", true);

@@ -14,6 +14,8 @@
 #include "rewards/milestones/new_mile_stone_achieved_screen_data.h"
 #include "rewards/milestones/reward_amount.h"
 
+#include <utility>
+
 namespace zentiq {
 namespace {
 
@@ -135,6 +137,8 @@ private:
         if (earned) {
             isDouble = true;
             globals().rewardMulti = rewardMultiRV;
+            isCredited = static_cast<bool>(data.onMultiplierEarned);
+            std::exchange(data.onMultiplierEarned, {})();
             diamondPanel->raiseTo(rewardDiaValue());
         } else if (ads().isRewardedVideoAvailable()) {
             return;
@@ -156,7 +160,8 @@ private:
                                           .destination = hud->coinImage,
                                           .targetText = hud->coinText,
                                           .coinsAdded = rewardDiaValue(),
-                                          .onPop = {this, &NewMileStoneAchievedScreen::pop}});
+                                          .onPop = {this, &NewMileStoneAchievedScreen::pop},
+                                          .isCredited = isCredited});
     }
 
     void pop() {
@@ -184,6 +189,8 @@ private:
     int rewardMultiRV = 1;
     /// The video was watched to its end.
     bool isDouble = false;
+    /// The caller has credited the multiplied reward already.
+    bool isCredited = false;
     Task pendingVideo;
 };
 

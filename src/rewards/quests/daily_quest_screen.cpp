@@ -67,12 +67,14 @@ private:
     void onClaimClick(int type) {
         playClick();
         DailyQuestData& quest = *std::ranges::find(questList, type, &DailyQuestData::type);
-        if (const int landed = app().availDailyQuestReward(quest.reward, type); landed > 0)
+        const auto collect = [&] {
+            quest.status = DailyQuestStatus::Collected;
+            DailyQuestManager::instance().saveDailyQuestData(questList);
+        };
+        if (const int landed = app().availDailyQuestReward(quest.reward, type, collect); landed > 0)
             inform({.title = "REWARD",
                     .infoText = fmt::format("You have been rewarded with {} Diamonds.", landed),
                     .isReward = true});
-        quest.status = DailyQuestStatus::Collected;
-        DailyQuestManager::instance().saveDailyQuestData(questList);
         showDailyQuest();
     }
 

@@ -6,9 +6,9 @@
 
 namespace zentiq {
 
-int AppManager::availDailyQuestReward(int rewardQty, int type) {
+int AppManager::availDailyQuestReward(int rewardQty, int type, const std::function<void()>& marks) {
     database().reloadUserProfile();
-    const auto landed = static_cast<int>(ledger::post(rewardQty));
+    const auto landed = static_cast<int>(ledger::post(rewardQty, marks));
     if (type == DailyQuestTypes::All)
         attribution().sendEvent("DailyQuest");
     return landed;

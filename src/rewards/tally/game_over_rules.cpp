@@ -3,6 +3,7 @@
 #include "app/storage/database_manager.h"
 #include "online/analytics/analytics.h"
 #include "platform/parse.h"
+#include "platform/save_file.h"
 
 namespace zentiq {
 
@@ -31,7 +32,8 @@ void AppManager::GameOver(int playTime, bool isGameReset) {
     auto& session = globals().userSession;
     session.playTime = platform::addClamped(session.playTime, playTime);
     ++session.level;
-    syncUserSessionOnLevelComplete();
+    // The backend counts the game as ended once that is stored, so that a crash before cannot have it told twice.
+    platform::SaveFile::instance().onCommit([this] { syncUserSessionOnLevelComplete(); });
     resetSecondLastMaxDUCount();
 
     const auto* event = isGameReset ? "Game_Reset" : "Game_Over";

@@ -16,8 +16,7 @@ bool AppManager::isWheelAvailable() {
 }
 
 int AppManager::availWheelReward(int rewardQty) {
-    const int landed = ledger::postDailyClaim(rewardQty);
-    calendar::markToday(spunKey);
+    const int landed = ledger::postDailyClaim(rewardQty, [] { calendar::markToday(spunKey); });
     attribution().sendEvent("LuckyWheel");
     return landed;
 }

@@ -185,6 +185,23 @@ TEST_F(DatabaseTest, AFullDiskLeavesTheLastGoodSaveAndTheGameGoesOn) {
     EXPECT_EQ(stored().rv, 1);
 }
 
+TEST_F(DatabaseTest, AnActionWhoseTransactionTheDiskRolledBackLandsNoneOfItsWrites) {
+    sql("CREATE TABLE Filler (bytes BLOB)");
+    const bool stored = app().tryStore([] {
+        database().SaveFeaturesConfig({.type = 4242});
+        {
+            // More than the page cache holds, so that SQLite spills to the log, fails, and rolls the whole back.
+            const FullDisk fullDisk;
+            for (int row = 0; row < 40; ++row)
+                sql("INSERT INTO Filler VALUES (randomblob(100000))");
+        }
+        database().SaveFeaturesConfig({.type = 4343});
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(value("SELECT count(*) FROM FeaturesConfig WHERE type IN (4242, 4343)"), "0");
+    EXPECT_EQ(value("SELECT count(*) FROM Filler"), "0");
+}
+
 constexpr std::streamoff schemaFormatOffset = 44;
 
 TEST_F(DatabaseTest, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {

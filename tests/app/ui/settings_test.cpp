@@ -38,18 +38,7 @@ protected:
         wait(1);
     }
 
-    void tapRow(std::string_view caption) {
-        for (const auto& [name, button] : inspect::buttons()) {
-            bool found = false;
-            button->visit([&](Node& node) {
-                const auto* label = dynamic_cast<const Label*>(&node);
-                found = found || (label && label->text() == caption);
-            });
-            if (found)
-                return tap(name);
-        }
-        ADD_FAILURE() << "No row reads " << caption;
-    }
+    void tapRow(std::string_view caption) { tapLabelled(caption); }
 
     void confirm(std::string_view caption) {
         tapRow(caption);
@@ -130,22 +119,39 @@ TEST_F(SettingsTest, PrivacyChangesHoldTheScreensAndThenFlipTheirRows) {
     EXPECT_TRUE(shows(Policy::showTitle) && shows(Policy::consentTurnONTitle));
 }
 
-TEST_F(SettingsTest, AFailedRemovalKeepsTheDataAndFreesTheScreens) {
-    startAtHome();
-    const std::vector<std::function<void()>> mishaps{
-        [&] { setOnline(false); },
-        [&] { setOnline(true), backend().scriptedReply = R"({"status":-100})"; },
-        [&] { backend().manner.stalls = true; },
+TEST_F(SettingsTest, AnUnconfirmedRemovalKeepsTheDataAndOnlyOneThatNeverWentOutFreesTheScreens) {
+    struct Mishap {
+        const char* name;
+        std::function<void()> arrange;
+        bool sent;
     };
-    for (const auto& mishap : mishaps) {
-        mishap();
+    const std::vector<Mishap> mishaps{
+        {"offline", [&] { setOnline(false); }, false},
+        {"refused", [&] { backend().scriptedReply = R"({"status":-100})"; }, true},
+        {"cut short", [&] { backend().scriptedReply = R"({"status":100,"da)"; }, true},
+        {"stalled", [&] { backend().manner.stalls = true; }, true},
+    };
+    for (const auto& [name, arrange, sent] : mishaps) {
+        SCOPED_TRACE(name);
+        reinstall();
+        startAtHome();
+        arrange();
         openSettings();
         confirm(Policy::deleteTitle);
-        waitUntil([] { return isOpen(ScreenType::ChoiceDialogSmallTwoBtns); }, 16);
+        // Past the request's time-out, which starts once the question has closed.
+        wait(23);
+        EXPECT_TRUE(database().GetUserProfile());
+        if (sent) {
+            // It may have been carried out all the same, so there is no way back into the game.
+            EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnOk"));
+            EXPECT_TRUE(shows(Policy::removalUnconfirmedText));
+            continue;
+        }
+        EXPECT_TRUE(shows(Texts::noInternetMsg));
         back();
         back();
         EXPECT_THAT(screens(), ElementsAre());
-        EXPECT_TRUE(database().GetUserProfile());
+        EXPECT_FALSE(prefs().has(PrefKeys::RemovalRequested));
     }
 }
 
@@ -154,10 +160,14 @@ TEST_F(SettingsTest, ALateRemovalBlocksTheGameForGoodAndNothingIsSavedAgain) {
     openSettings();
     backend().manner.delay = 17;
     confirm(Policy::deleteTitle);
-    waitUntil([] { return isOpen(ScreenType::ChoiceDialogSmallTwoBtns); }, 16);
-    back();
-    back();
-    waitUntil([] { return shows(Policy::noDataTitle); });
+    wait(3);
+    EXPECT_TRUE(shows(Policy::removalUnderwayText));
+    // The screen's own time-out passes: the request may yet be carried out, so it tells of no connection problem.
+    wait(13);
+    EXPECT_FALSE(shows(Texts::noInternetMsg));
+    waitUntil([] { return !shows(Policy::removalUnderwayText); });
+    EXPECT_THAT(inspect::buttonNames(), ElementsAre("onBtnOk"));
+    EXPECT_FALSE(shows(Policy::removalUnconfirmedText));
 
     int savesSent = 0;
     const auto countSaves = [&] {

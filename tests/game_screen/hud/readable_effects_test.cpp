@@ -1,7 +1,6 @@
 #include "app/scene_names.h"
 #include "core/saved_game.h"
 #include "drive/board_probe.h"
-#include "game_screen/blocks/block_face.h"
 #include "game_screen/hud/hud_test.h"
 
 namespace zentiq {
@@ -37,17 +36,10 @@ protected:
         for (double shown = 0; shown < seconds; shown += frameStep) {
             wait(frameStep);
             for (const auto& [above, below] : inspect::overlaps())
-                if (!isBlockFigure(*above) && !isBlockFigure(*below))
+                if (!inspect::isBlockFigure(*above) && !inspect::isBlockFigure(*below))
                     found.push_back(fmt::format("{:.2f} s: \"{}\" over \"{}\"", shown, above->text(), below->text()));
         }
         return found;
-    }
-
-    static bool isBlockFigure(const Node& label) {
-        for (const Node* each = &label; each; each = each->parent())
-            if (dynamic_cast<const BlockFace*>(each))
-                return true;
-        return false;
     }
 };
 
@@ -139,6 +131,28 @@ TEST_P(ReadableEffects, ThePulseAndTheComboKeepClearOfButtonsPricesAndTheRim) {
             for (const std::string& problem : inspect::layoutProblems())
                 found.push_back(fmt::format("{:.2f} s: {}", shown, problem));
         }
+        EXPECT_THAT(found, testing::IsEmpty());
+    }
+}
+
+TEST_P(ReadableEffects, TheBoardFullPulseSwellsToItsFullPunchClearOfItsNeighbours) {
+    for (const bool crowded : {false, true}) {
+        SCOPED_TRACE(crowded ? "with a third power-up, which narrows every button" : "with the usual power-ups");
+        globals().is2XPUActive = crowded;
+        reloadScene();
+        closeScreens();
+        ASSERT_EQ(view().dock->button(PowerUpTypes::BLOCK_2X).active(), crowded);
+        const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
+        hud().updateAlertOutline(true);
+        float largest = 0;
+        std::vector<std::string> found;
+        for (double shown = 0; shown < 1.6; shown += frames(1)) {
+            wait(frames(1));
+            largest = std::max(largest, hammer.scale().x);
+            for (const std::string& problem : inspect::layoutProblems())
+                found.push_back(fmt::format("{:.2f} s: {}", shown, problem));
+        }
+        EXPECT_NEAR(largest, 1.3f, 0.01f);
         EXPECT_THAT(found, testing::IsEmpty());
     }
 }

@@ -8,6 +8,7 @@
 #include "drive/board_probe.h"
 #include "game_screen/powerups/power_up_destroy.h"
 #include "platform/lifecycle.h"
+#include "support/crash_at_commit.h"
 #include "support/power_up_fixture.h"
 
 #include <algorithm>
@@ -37,6 +38,15 @@ protected:
         tap(button);
         wait(0.5);
         ASSERT_TRUE(gameCore().isPowerUpActive());
+    }
+
+    /// After a relaunch, which goes Home.
+    void backToGame() {
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        stage().loadScene(SceneNames::game);
+        wait(2);
+        globals().is2XPUActive = true;
+        GameUIManager::instance().initialization();
     }
 
     void finish() {
@@ -172,11 +182,7 @@ TEST_F(PowerUps, LeavingBeforeTheOverlayClosesKeepsTheBoardAndTheDiamondsTogethe
             EXPECT_EQ(SavedGame::fromJson(stored.savedGame).blocksList, before);
             EXPECT_EQ(stored.stars, purse);
 
-            waitUntil([] { return stage().sceneName() == SceneNames::home; });
-            stage().loadScene(SceneNames::game);
-            wait(2);
-            globals().is2XPUActive = true;
-            GameUIManager::instance().initialization();
+            backToGame();
         }
     }
 }
@@ -204,11 +210,106 @@ TEST_F(PowerUps, ACrashAfterTheOverlayClosesKeepsTheEffectWithItsCharge) {
         EXPECT_EQ(std::count(saved.begin(), saved.end(), 0), std::count(after.begin(), after.end(), 0));
         EXPECT_EQ(std::multiset<int>(saved.begin(), saved.end()), std::multiset<int>(after.begin(), after.end()));
 
-        waitUntil([] { return stage().sceneName() == SceneNames::home; });
-        stage().loadScene(SceneNames::game);
-        wait(2);
-        globals().is2XPUActive = true;
+        backToGame();
+    }
+}
+
+/// The diamonds and the board, as stored.
+std::pair<int, Board> storedGame() {
+    const auto stored = database().GetUserProfile().value();
+    return {stored.stars, SavedGame::fromJson(stored.savedGame).blocksList.value_or(Board{})};
+}
+
+TEST_F(PowerUps, ACrashAtAnyCommitOfTheClosingKeepsTheEffectAndItsChargeTogether) {
+    struct Use {
+        const char* button;
+        std::vector<Cell> taps;
+        Board stored;
+    };
+    const Use uses[] = {
+        // The hole is closed when the game is loaded.
+        {hammer, {{1, 1}}, {1, 2, 3, 4, 5, 6, 0, 8, 1, 2, 3, 4, 5, 6, 7}},
+        {swap, {{0, 0}, {2, 4}}, {7, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 1}},
+        {block2x, {{2, 4}}, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 8}},
+    };
+    const std::pair before{purse, padded(threeRows)};
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.button);
+        open(use.button);
+        for (const Cell cell : use.taps)
+            tapCell(cell);
+
+        const auto leftBehind =
+            foldersLeftByCrashes(folder.path(), [this] { waitUntil([] { return !gameCore().isPowerUpActive(); }); });
+
+        const std::pair after{purse - price, padded(use.stored)};
+        for (size_t crash = 0; crash < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            if (crash + 1 == leftBehind.size())
+                EXPECT_EQ(storedGame(), after) << "once closed";
+            else
+                EXPECT_THAT(storedGame(), testing::AnyOf(before, after))
+                    << "crashed at the closing's commit " << crash + 1;
+        }
+        backToGame();
+    }
+}
+
+TEST_F(PowerUps, ACrashAtAnyCommitKeepsTheBoardThatAShuffleOrTheOutOfMovesOfferLeftWithItsCharge) {
+    struct Use {
+        const char* button;
+        std::vector<Cell> taps;
+        bool atGameEnd;
+    };
+    const Use uses[] = {
+        {"onBtnPowerupDestroy", {{7, 2}}, true},
+        // The board stays blocked, and the offer comes again.
+        {"onBtnPowerupSwap", {{0, 0}, {1, 0}}, true},
+        {"onBtnPowerupShuffle", {}, true},
+        {"onBtnPowerUpShuffle", {}, false},
+    };
+    Board blocked;
+    for (const Cell cell : gameCore().blockMatrix().size())
+        blocked.push_back(1 + (cell.row + 3 * cell.col) % 7);
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.button);
+        globals().isReshufflePUActive = true;
         GameUIManager::instance().initialization();
+        if (use.atGameEnd) {
+            // Backing out of the hammer on a blocked board ends the game.
+            open(hammer, blocked);
+            back();
+            waitUntil([] { return isOpen(ScreenType::PowerUpDestroyDialog); });
+            wait(1);
+        } else {
+            setBoard(threeRows);
+            profile().stars = purse;
+            gameCore().saveGame(false);
+        }
+        const std::pair before{purse, padded(use.atGameEnd ? blocked : threeRows)};
+        ASSERT_EQ(storedGame(), before);
+
+        const auto leftBehind = foldersLeftByCrashes(folder.path(), [&] {
+            tap(use.button);
+            wait(0.5);
+            for (const Cell cell : use.taps)
+                tapCell(cell);
+            waitUntil([] { return !gameCore().isPowerUpActive(); });
+            wait(1);
+        });
+
+        crashAndRestart([&] { putBack(leftBehind.back(), folder.path()); });
+        const auto after = storedGame();
+        EXPECT_LT(after.first, purse) << "once used";
+        EXPECT_NE(after.second, before.second) << "once used";
+        for (size_t crash = 0; crash + 1 < leftBehind.size(); ++crash) {
+            crashAndRestart([&] { putBack(leftBehind[crash], folder.path()); });
+            EXPECT_THAT(storedGame(), testing::AnyOf(before, after)) << "crashed at commit " << crash + 1;
+        }
+        // A blocked board would bring the offer back.
+        waitUntil([] { return stage().sceneName() == SceneNames::home; });
+        profile().savedGame.clear();
+        backToGame();
     }
 }
 

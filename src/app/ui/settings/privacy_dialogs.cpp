@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/globals.h"
 #include "app/outside_links.h"
+#include "app/screens/blocking_screen.h"
 #include "app/screens/dialogs/dialog_data.h"
 #include "app/screens/screens_manager.h"
 #include "app/texts.h"
@@ -115,6 +116,9 @@ void onRequestConfirmation() {
 }
 
 void showDeleteFailure() {
+    // Once the request has gone out, it may have been carried out: the block stays and tells the rest.
+    if (BlockingScreen::isDue())
+        return endWaiting();
     showResult(deleteTitle, Texts::noInternetMsg);
 }
 

@@ -21,7 +21,6 @@ static_assert(BoardAlert::depthInside == lineWidth + glowRings * ringWidth);
 constexpr float peakAlpha = 0.7f;
 constexpr double pulseSeconds = 1;
 constexpr double fadeOutSeconds = 0.5;
-constexpr float punchScale = 1.3f;
 /// Kept between a swelling button and whatever is around it.
 constexpr float clearance = 2;
 constexpr double punchSeconds = 1.6;
@@ -46,7 +45,8 @@ Build<Panel> ring(float outset, float width, float strength) {
 }
 
 /// The largest scale, up to `punchScale`, at which the button swells about its middle and still keeps off the buttons
-/// beside it, within the height of its row and on the canvas. Swelling to the full punch would cover its neighbours.
+/// beside it, within the height of its row and on the canvas. Its row keeps room for the full punch; this holds where a
+/// display leaves it less.
 float roomyScale(const Node& button) {
     const Node* row = button.parent();
     const Rect drawn = button.worldRect();
@@ -66,7 +66,7 @@ float roomyScale(const Node& button) {
     const Vec2 half = box.size() / 2;
     const float spareX = std::min(box.min.x - room.min.x, room.max.x - box.max.x) - clearance;
     const float spareY = std::min(box.min.y - room.min.y, room.max.y - box.max.y) - clearance;
-    return std::clamp(std::min(1 + spareX / half.x, 1 + spareY / half.y), 1.0f, punchScale);
+    return std::clamp(std::min(1 + spareX / half.x, 1 + spareY / half.y), 1.0f, BoardAlert::punchScale);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ public:
 
     /// How far into the board the outline and its glow reach.
     static constexpr float depthInside = 34;
+    /// How far the button swells at each beat of its pulse.
+    static constexpr float punchScale = 1.3f;
 
 private:
     void pulseOutline();

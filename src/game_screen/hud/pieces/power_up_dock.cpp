@@ -1,6 +1,9 @@
 #include "game_screen/hud/pieces/power_up_dock.h"
 
 #include "app/ui/kit/pieces.h"
+#include "engine/scene/stage.h"
+
+#include <cmath>
 
 namespace zentiq {
 namespace {
@@ -10,7 +13,11 @@ constexpr Vec2 roomyButton{276, 122};
 constexpr float narrowestRoomyButton = 250;
 constexpr float roomyPicture = 90;
 constexpr float compactPicture = 78;
+/// Large enough to stay readable while the board-full pulse squeezes the button, which it does to 0.89 of its size.
+constexpr float compactFigure = 36;
 constexpr float sideMargin = 4;
+/// Beyond a swollen button's edge, so that rounding never lets it touch what is beside it.
+constexpr float swellClearance = 4;
 
 constexpr double powerUpFade = 0.4;
 constexpr double videoFade = 0.5;
@@ -36,7 +43,7 @@ public:
 
     void fitInto(float width) {
         const bool compact = width < narrowestRoomyButton;
-        const float figureSize = compact ? style::caption.size : style::value.size;
+        const float figureSize = compact ? compactFigure : style::value.size;
         const float pictureSide = compact ? compactPicture : roomyPicture;
         setSize({width, roomyButton.y});
         content().editLayout().flow = compact ? Flow::Column : Flow::Row;
@@ -93,13 +100,40 @@ void PowerUpDock::setVideoReward(std::string_view text) {
 // The video button always counts, so that the others keep their size when it comes and goes.
 void PowerUpDock::shareOutWidth() {
     const auto shown = std::ranges::count_if(buttons, [](const auto& entry) { return entry.second->active(); });
-    const float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
-    const float room = size().x - 2 * sideMargin - gap * static_cast<float>(shown);
-    const float width = std::min(room / static_cast<float>(shown + 1), roomyButton.x);
+    const auto gaps = static_cast<float>(shown);
+    const auto count = gaps + 1;
+    const float room = size().x - 2 * sideMargin;
+    float gap = shown > 2 ? Gap::tiny + Gap::tiny / 2 : Gap::small + Gap::tiny / 4;
+    float width = std::min((room - gap * gaps) / count, roomyButton.x);
+    float outerMargin = 0;
+    if (const SwellRoom swell = swellRoom(); swell.share * width + swellClearance > gap) {
+        // Every gap widens alike, so that the row stays even while one of them keeps room for a button to swell.
+        width = std::min(width, (room - swellClearance * gaps) / (count + swell.share * gaps));
+        gap = swell.share * width + swellClearance;
+        outerMargin = std::max(0.0f, gap - swell.edge);
+        width = std::min(width, (room - gap * gaps - outerMargin) / count);
+    }
     editLayout().gap = gap;
-    for (const auto& [type, powerUpButton] : buttons)
+    for (const auto& [type, powerUpButton] : buttons) {
         powerUpButton->fitInto(width);
+        powerUpButton->editLayout().margin = {.left = type == swelling ? outerMargin : 0};
+    }
     videoAdBtn->fitInto(width);
+}
+
+PowerUpDock::SwellRoom PowerUpDock::swellRoom() const {
+    const auto found = buttons.find(swelling);
+    if (found == buttons.end() || !found->second->active())
+        return {};
+    // The first button's other side is the edge of the screen, beyond the dock's own side.
+    return {.share = (swellScale - 1) / 2, .edge = (stage().canvasSize().x - size().x) / 2 + sideMargin};
+}
+
+void PowerUpDock::keepRoomToSwell(int type, float scale) {
+    swelling = type;
+    swellScale = scale;
+    // The widths follow when a button is revealed, once the dock has been laid out.
+    setHeight(std::max(dockHeight, std::ceil(roomyButton.y * scale + 2 * swellClearance)));
 }
 
 } // namespace zentiq

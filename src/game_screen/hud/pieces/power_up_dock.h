@@ -37,11 +37,25 @@ public:
     void offerVideo(bool available);
     void setVideoReward(std::string_view text);
 
+    /// Keeps room around that button for it to swell about its middle to `scale` without covering its neighbours,
+    /// the bars above and below or the edge of the screen. Call it before any button is revealed.
+    void keepRoomToSwell(int type, float scale);
+
 private:
+    /// What the swelling button needs on either side: a share of its width, and the room that the edge of the screen
+    /// already gives its outer side.
+    struct SwellRoom {
+        float share = 0;
+        float edge = 0;
+    };
+
     void shareOutWidth();
+    SwellRoom swellRoom() const;
 
     std::map<int, DockButton*> buttons;
     DockButton* videoAdBtn = nullptr;
+    int swelling = 0;
+    float swellScale = 1;
 };
 
 } // namespace zentiq
