@@ -16,6 +16,8 @@ using Kind = InputEvent::Kind;
 constexpr double frameSeconds = 1.0 / 60;
 /// After a hitch, animations go on from where they were instead of jumping.
 constexpr double longestHitch = 0.1;
+/// A loop that planned to sleep longer than this was idle.
+constexpr double idleAfter = 2 * frameSeconds;
 /// A signal that comes just as the loop falls asleep is noticed by then at the latest.
 constexpr double longestSleep = 1;
 constexpr float iconDensity = 0.25f;
@@ -68,7 +70,7 @@ void Window::run(const std::function<void(double)>& frame) {
         if (!hidden) {
             frame(std::min(now - lastFrame, planned + longestHitch));
             bool drawn = false;
-            guarded([&] { drawn = draw(); });
+            guarded([&] { drawn = draw(planned > idleAfter); });
             onFrameEnd(drawn);
         }
         lastFrame = now;
@@ -92,7 +94,7 @@ void Window::sleep(double seconds) {
         handle(event);
     // A window shown again has lost its picture. It comes back now, before the game resumes, not after that work.
     if (exposed)
-        guarded([this] { draw(); });
+        guarded([this] { draw(true); });
     if (std::exchange(shownAgain, false))
         setHidden(false);
 }
@@ -139,7 +141,7 @@ void Window::setHidden(bool isHidden) {
         guarded([&] { onHidden(isHidden); });
 }
 
-bool Window::draw() {
+bool Window::draw(bool afterPause) {
     Node& canvas = stage().canvas();
     {
         Painter painter(next, canvas.localRect(), viewport());
@@ -147,7 +149,7 @@ bool Window::draw() {
     }
     if (!std::exchange(exposed, false) && next == shown)
         return false;
-    renderer.present(next);
+    renderer.present(next, afterPause);
     std::swap(next, shown);
     ++framesDrawn_;
     return true;

@@ -48,8 +48,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
     void setHidden(bool isHidden);
-    /// Whether it presented a frame.
-    bool draw();
+    /// Whether it presented a frame. `afterPause` for the first frame after the loop was idle.
+    bool draw(bool afterPause = false);
     Rect viewport() const;
     Vec2 toCanvas(int x, int y) const;
     /// Window coordinates to a pixel of the renderer's output.

@@ -148,11 +148,11 @@ void Renderer::updateTextures() {
     }
 }
 
-void Renderer::draw(const DrawList& list) {
+void Renderer::draw(const DrawList& list, bool afterPause) {
     updateTextures();
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const Cut rest = drawCachedStart(list);
+    const Cut rest = drawCachedStart(list, afterPause);
     if (rest.atStart()) {
         SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
         SDL_RenderClear(device.get());
@@ -166,7 +166,7 @@ void Renderer::forgetCache() {
     cache.cut = {};
 }
 
-Cut Renderer::drawCachedStart(const DrawList& list) {
+Cut Renderer::drawCachedStart(const DrawList& list, bool afterPause) {
     const Vec2 size = outputSize();
     const float layer = size.x * size.y;
     if (cache.size != size)
@@ -178,7 +178,8 @@ Cut Renderer::drawCachedStart(const DrawList& list) {
     // more layer once, and then saves all but one of its layers every frame.
     const Cut shared = sharedStart(previous, list);
     const float start = filledBefore(list, shared);
-    stillStarts = start >= layersWorthCaching * layer ? stillStarts + 1 : 0;
+    // The frame that wakes the game has to be quick, so the count starts again there rather than draw the cache too.
+    stillStarts = !afterPause && start >= layersWorthCaching * layer ? stillStarts + 1 : 0;
     if (shared > kept && stillStarts >= framesBeforeCaching &&
         start - filledBefore(list, kept) >= layersWorthRedrawing * layer && refreshCache(list, shared, size))
         kept = shared;
@@ -228,8 +229,8 @@ void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
     }
 }
 
-void Renderer::present(const DrawList& list) {
-    draw(list);
+void Renderer::present(const DrawList& list, bool afterPause) {
+    draw(list, afterPause);
     SDL_RenderPresent(device.get());
 }
 

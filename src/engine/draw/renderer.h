@@ -27,7 +27,8 @@ public:
     /// SDL's renderer and, for one on OpenGL, the graphics library's: what a frame's cost depends on.
     std::string describe() const;
 
-    void present(const DrawList& list);
+    /// `afterPause` for the first frame after the game has been idle.
+    void present(const DrawList& list, bool afterPause = false);
     /// Fills the window with one colour and shows it, for the moment before the first frame is ready.
     void presentPlain(Color color);
     Bitmap capture(const DrawList& list, Vec2 pixels);
@@ -54,9 +55,9 @@ private:
     };
 
     void updateTextures();
-    void draw(const DrawList& list);
+    void draw(const DrawList& list, bool afterPause = false);
     /// Shows the cached start of the list where it has one, and says where the rest begins.
-    Cut drawCachedStart(const DrawList& list);
+    Cut drawCachedStart(const DrawList& list, bool afterPause);
     bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
     void drawRange(const DrawList& list, Cut from, Cut to);
 
