@@ -2,15 +2,12 @@
 
 #include "engine/draw/batching.h"
 #include "engine/draw/graphics.h"
-#include "engine/draw/occlusion.h"
 
 namespace zentiq::engine {
 namespace {
 
 constexpr float nearMargin = 120;
 constexpr int finestCorner = 16;
-/// An opaque plain rectangle this share of the view or larger is looked under for what it hides whole.
-constexpr float coverWorthLooking = 1.0f / 16;
 
 /// A quarter circle, from the x axis to the y axis.
 const std::array<Vec2, finestCorner + 1> quarterCircle = [] {
@@ -46,7 +43,6 @@ Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
 }
 
 Painter::~Painter() {
-    dropHidden(list, coverWorthLooking * viewport.size().x * viewport.size().y);
     joinBatches(list);
 }
 
