@@ -109,6 +109,8 @@ public:
     void saveGame(bool saveOnServer);
     /// The same for a board dealt around a start block, which stands before its first cycle has ended.
     void saveDealtBoard();
+    /// Whether the board was dealt to a player other than the one now signed in.
+    bool isAnotherPlayersBoard() const;
     bool gameCanSave = true;
 
     // For developers: developer_overrides.cpp

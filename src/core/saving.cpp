@@ -82,6 +82,10 @@ bool GameCore::belongsToProfile() const {
     return gameCanSave && globals().userProfile && profile().userId == playerId;
 }
 
+bool GameCore::isAnotherPlayersBoard() const {
+    return globals().userProfile && profile().userId != playerId;
+}
+
 // A save can come at any moment, so it includes what is under way. Holes may stay: loading closes them.
 SavedGame GameCore::snapshot() const {
     std::vector<int> exponents = grid.exponents();

@@ -132,9 +132,10 @@ const CrashAction actions[] = {
     {.name = "MultiMerge",
      .setUp = inGame + Script{"board 4 10 4 10 4 3 11 3 11 3 2 10 2 10 2 1 11 1 11 1", "wait 1"} + saved,
      .action = {"press 3 2", "move 4 0", "release", "wait 4"}},
+    // The top block, so that nothing falls and no merge follows: merges are saved every few reports.
     {.name = "HammerAtGameEnd",
      .setUp = inGame + blockedBoard,
-     .action = {"tap onBtnPowerupDestroy", "wait 1", "press 3 2", "release", "wait 3"}},
+     .action = {"tap onBtnPowerupDestroy", "wait 1", "press 7 2", "release", "wait 3"}},
     {.name = "DataRemoval",
      .setUp = atHome + homeVideo + settingsOpen + Script{deleteYourData, "wait 1"},
      .action = {"tap onBtn1Click", "wait 5"}},

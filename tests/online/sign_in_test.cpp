@@ -1,4 +1,6 @@
+#include "app/scene_names.h"
 #include "app/storage/database_manager.h"
+#include "core/game_core.h"
 #include "engine/scene/stage.h"
 #include "online/online_test.h"
 #include "platform/save_file.h"
@@ -192,6 +194,26 @@ TEST_F(SignInTest, ASignOutOutlivesAPowerLoss) {
     startUp();
     EXPECT_FALSE(social().isLoggedIn());
     EXPECT_EQ(profile().loginType, "NA");
+}
+
+TEST_F(SignInTest, ASignInThatLandsOnceTheGameIsUpDealsTheAccountsBoard) {
+    EXPECT_EQ(signInWithFacebook(), succeeded);
+    const std::string account = profile().userId;
+    app().FacebookLogout(noteStatus());
+    EXPECT_EQ(reports(), succeeded);
+
+    // Begun on Home, the sign-in's lookup answers once the player is in the game with the guest's board.
+    backend().manner.delay = 2;
+    app().linkFacebookUser(noteStatus());
+    tap("onSocialLoginContinue");
+    stage().loadScene(SceneNames::game);
+    wait(1);
+    ASSERT_TRUE(GameCore::tryInstance());
+    ASSERT_NE(profile().userId, account);
+    wait(3);
+    EXPECT_EQ(statuses, succeeded);
+    EXPECT_EQ(profile().userId, account);
+    EXPECT_FALSE(gameCore().isAnotherPlayersBoard());
 }
 
 TEST_F(SignInTest, LinkingAnAccountKeepsWhatWasPlayedSinceASaveFailed) {

@@ -35,6 +35,7 @@ GameUIManager::GameUIManager(Node& board) : userId(profile().userId) {
     EventBusManager::subscribe(EvtType::VideoAdExpired, {this, &GameUIManager::onVideoAdloaded});
     EventBusManager::subscribe(EvtType::ReturnFromBG, {this, &GameUIManager::onReturnFromBG});
     EventBusManager::subscribe(EvtType::GoesToBGEarly, {this, &GameUIManager::checkAndReloadScene});
+    app().onSignInFlowEnded.connect({this, &GameUIManager::onSignInFlowEnded});
     auto& lifecycle = platform::Lifecycle::instance();
     lifecycle.onPause.connect({this, &GameUIManager::gamePaused});
     lifecycle.onResume.connect({this, &GameUIManager::gameResume});

@@ -103,6 +103,7 @@ public:
     /// Goes before every menu, and `onScreenPop` after it.
     void bottomStripBtnClickConfig();
     void onScreenPop();
+    void onSignInFlowEnded();
     /// Whether it opened something.
     bool checkAndShowPopUpsAndDR();
     void onReturnFromBG();

@@ -2,6 +2,7 @@
 #include "app/globals.h"
 #include "app/scene_names.h"
 #include "app/screens/navigation.h"
+#include "app/screens/screens_manager.h"
 #include "app/ui/settings/settings_data.h"
 #include "app/ui/themes/theme_selector_data.h"
 #include "core/game_core.h"
@@ -40,7 +41,7 @@ void GameUIManager::beginMenu() {
 void GameUIManager::onScreenPop() {
     globals().blockInterstitialAds = false;
     uiGlobals().isDeveloperUser = app().isDeveloper();
-    if (profile().userId != userId) {
+    if (profile().userId != userId || gameCore().isAnotherPlayersBoard()) {
         // Somebody signed in or out, and this board is not theirs.
         gameCore().gameCanSave = false;
         return stage().loadScene(SceneNames::game);
@@ -64,6 +65,16 @@ bool GameUIManager::checkAndShowPopUpsAndDR() {
     pushScreen(ScreenType::AdsPopup,
                AdsPopupData{.onPop = {this, &GameUIManager::onScenePopUpPop}, .popupObj = popUpObj});
     return true;
+}
+
+// A sign-in begun on Home may land once this board is up: the board is the guest's, and no save would keep what is
+// played on it. With a menu up, closing it reloads the scene.
+void GameUIManager::onSignInFlowEnded() {
+    if (!gameCore().isAnotherPlayersBoard() || ScreensManager::instance().stackCount() > 0)
+        return;
+    gameCore().gameCanSave = false;
+    // Not while the flow is still telling its listeners.
+    after(0, [] { stage().loadScene(SceneNames::game); });
 }
 
 // A saved board that was already blocked reports the game over while this popup is still up.
