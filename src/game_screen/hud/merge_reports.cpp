@@ -46,9 +46,8 @@ void GameUIManager::updateAlertOutline(bool show) {
 }
 
 void GameUIManager::OnMergeCompletion(int mergeCount, Rect lastBlockRect, int) {
-    // First, so that the quests are counted in the save that the cascade's diamonds or an ad break make.
-    countMerges(mergeCount);
     CheckAndShowDialogsAndAnimation(mergeCount, lastBlockRect);
+    countMerges(mergeCount);
     checkDoSaveGameAndProfile();
 }
 
