@@ -25,7 +25,7 @@ struct CrashAction {
     std::string settings;
 };
 
-/// The files that the calls write, each with how many calls in a row: "db.sqlite-wal 6, preferences.sqlite-wal 2".
+/// The files that the calls write, each with how many calls in a row: "db.sqlite-wal 6, standin/social_login 1".
 std::string describeWrites(const std::vector<std::string>& calls);
 
 /// For gtest's names of the cases.
