@@ -1,6 +1,7 @@
 #include "engine/draw/graphics.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shared_start.h"
+#include "engine/plain_squares.h"
 #include "engine/stage_test.h"
 
 namespace zentiq::engine {
@@ -28,17 +29,8 @@ struct Square {
 
 DrawList listOf(const std::vector<Square>& squares) {
     DrawList list;
-    for (const Square& square : squares) {
-        if (list.batches.empty() || list.batches.back().clip != square.clip)
-            list.batches.push_back({untextured, square.clip, static_cast<int>(list.vertices.size()),
-                                    static_cast<int>(list.indices.size())});
-        const int first = static_cast<int>(list.vertices.size()) - list.batches.back().firstVertex;
-        const Rect& r = square.rect;
-        for (const Vec2 corner : {r.min, Vec2{r.max.x, r.min.y}, r.max, Vec2{r.min.x, r.max.y}})
-            list.vertices.push_back({corner, square.color, {}});
-        for (const int index : {0, 1, 2, 0, 2, 3})
-            list.indices.push_back(first + index);
-    }
+    for (const Square& square : squares)
+        addSquare(list, square.rect, square.color, square.clip);
     return list;
 }
 
