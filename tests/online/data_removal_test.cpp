@@ -17,8 +17,6 @@
 #include "platform/standin/standin_geolocation.h"
 #include "support/play_test.h"
 
-#include <filesystem>
-
 namespace zentiq {
 namespace {
 
@@ -166,17 +164,7 @@ TEST_F(DataRemovalTest, ARequestThatWentOutOutlivesAPowerLoss) {
     ASSERT_THAT(takeSent(), ElementsAre(removal()));
     EXPECT_FALSE(backendKnowsPlayer());
 
-    // Between its syncs a power loss may take the log's whole tail: what the file itself holds is all that is sure.
-    // Closing would copy the log into the file, so the file is taken as it stands now.
-    const auto saved = folder / std::string(Constants::DatabaseName);
-    const auto heldByTheFile = folder / "held-by-the-file";
-    std::filesystem::copy_file(saved, heldByTheFile);
-    crashAndRestart(
-        [&] {
-            std::filesystem::rename(heldByTheFile, saved);
-            std::filesystem::remove(saved + "-wal");
-        },
-        [this] { listen(); });
+    loseThePowerAndRestart([this] { listen(); });
     wait(3);
     expectHeldBack();
     EXPECT_THAT(takeSent(), ElementsAre(removal()));

@@ -9,8 +9,6 @@
 #include "support/full_disk.h"
 #include "support/loopback_server.h"
 
-#include <filesystem>
-
 namespace zentiq {
 namespace {
 
@@ -183,14 +181,8 @@ TEST_F(SignInTest, ASignOutOutlivesAPowerLoss) {
     app().FacebookLogout(noteStatus());
     EXPECT_EQ(reports(), succeeded);
 
-    // The token is gone for good; of the save file a power loss may leave only what is in the file itself.
-    const auto saved = folder / std::string(Constants::DatabaseName);
-    const auto heldByTheFile = folder / "held-by-the-file";
-    std::filesystem::copy_file(saved, heldByTheFile);
-    crashAndRestart([&] {
-        std::filesystem::rename(heldByTheFile, saved);
-        std::filesystem::remove(saved + "-wal");
-    });
+    // The token is gone for good, while the save file may lose its log.
+    loseThePowerAndRestart();
     startUp();
     EXPECT_FALSE(social().isLoggedIn());
     EXPECT_EQ(profile().loginType, "NA");

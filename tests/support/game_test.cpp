@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "app/constants.h"
 #include "engine/base/faults.h"
 #include "engine/scene/stage.h"
 #include "platform/standin/switched_network.h"
@@ -73,6 +74,19 @@ void PlatformTest::crashAndRestart(const std::function<void()>& whileClosed,
         application->launch();
     else if (wasLaunched)
         launch();
+}
+
+void PlatformTest::loseThePowerAndRestart(const std::function<void()>& beforeLaunch) {
+    // Closing would copy the log into the file, so the file is taken as it stands now.
+    const std::string saved = folder / Constants::DatabaseName;
+    const std::string heldByTheFile = folder / "held-by-the-file";
+    std::filesystem::copy_file(saved, heldByTheFile);
+    crashAndRestart(
+        [&] {
+            std::filesystem::rename(heldByTheFile, saved);
+            std::filesystem::remove(saved + "-wal");
+        },
+        beforeLaunch);
 }
 
 void PlatformTest::reinstall(const Json& settings) {

@@ -33,6 +33,9 @@ protected:
     void restart(const std::function<void()>& whileClosed = {}, const std::function<void()>& beforeLaunch = {});
     /// The same without the chance to save.
     void crashAndRestart(const std::function<void()>& whileClosed = {}, const std::function<void()>& beforeLaunch = {});
+    /// The same as a power loss could leave it: a log not yet synced may be lost whole, so only what the save file
+    /// itself holds now is there at the next launch.
+    void loseThePowerAndRestart(const std::function<void()>& beforeLaunch = {});
     /// Starts again on an empty folder with these keys added to the settings.
     void reinstall(const Json& settings = {});
 
