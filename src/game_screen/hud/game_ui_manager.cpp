@@ -24,7 +24,7 @@ void setDragThreshold() {
 
 } // namespace
 
-GameUIManager::GameUIManager(Node& board) : userId(profile().userId) {
+GameUIManager::GameUIManager(Node& board) {
     editLayout() = {.width = Sizing::Fill, .height = Sizing::Fill};
     view_ = &make<HudView>(*this, board);
     coinImage = view().topBar->coinImage;

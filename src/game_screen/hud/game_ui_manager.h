@@ -104,6 +104,7 @@ public:
     void bottomStripBtnClickConfig();
     void onScreenPop();
     void onSignInFlowEnded();
+    void leaveAnotherPlayersBoard();
     /// Whether it opened something.
     bool checkAndShowPopUpsAndDR();
     void onReturnFromBG();
@@ -185,8 +186,6 @@ private:
     /// The popup that the scene opened with is up, and a blocked board waits for it to close.
     bool isScenePopUpOpen = false;
     bool isGameOverWaiting = false;
-    /// Who was signed in when the last menu opened.
-    std::string userId;
 
     Task playTimeLoop;
     DateTime lastTime = now();

@@ -25,7 +25,6 @@ namespace zentiq {
 
 void GameUIManager::holdInterstitials() {
     globals().blockInterstitialAds = true;
-    userId = profile().userId;
 }
 
 void GameUIManager::bottomStripBtnClickConfig() {
@@ -41,11 +40,8 @@ void GameUIManager::beginMenu() {
 void GameUIManager::onScreenPop() {
     globals().blockInterstitialAds = false;
     uiGlobals().isDeveloperUser = app().isDeveloper();
-    if (profile().userId != userId || gameCore().isAnotherPlayersBoard()) {
-        // Somebody signed in or out, and this board is not theirs.
-        gameCore().gameCanSave = false;
-        return stage().loadScene(SceneNames::game);
-    }
+    if (gameCore().isAnotherPlayersBoard())
+        return leaveAnotherPlayersBoard();
     initUserProgress();
     onVideoAdloaded();
 }
@@ -72,15 +68,20 @@ bool GameUIManager::checkAndShowPopUpsAndDR() {
 void GameUIManager::onSignInFlowEnded() {
     if (!gameCore().isAnotherPlayersBoard() || ScreensManager::instance().stackCount() > 0)
         return;
-    gameCore().gameCanSave = false;
     // Not while the flow is still telling its listeners.
-    after(0, [] { stage().loadScene(SceneNames::game); });
+    after(0, [this] { leaveAnotherPlayersBoard(); });
+}
+
+// Somebody signed in or out, and this board is not theirs.
+void GameUIManager::leaveAnotherPlayersBoard() {
+    gameCore().gameCanSave = false;
+    stage().loadScene(SceneNames::game);
 }
 
 // A saved board that was already blocked reports the game over while this popup is still up.
 void GameUIManager::onScenePopUpPop() {
     isScenePopUpOpen = false;
-    const bool staysInScene = profile().userId == userId;
+    const bool staysInScene = !gameCore().isAnotherPlayersBoard();
     onScreenPop();
     if (std::exchange(isGameOverWaiting, false) && staysInScene)
         OnGameOver();
