@@ -92,8 +92,15 @@ Block& BoardView::getBlockFromPool(Cell cell, int exp) {
     block.setRotation(0);
     block.mouseEventEnable = true;
     block.Init(cell.row, cell.col, exp, true);
+    block.holdStars(starsHeld);
     snapToCell(block);
     return block;
+}
+
+void BoardView::holdStars(bool held) {
+    starsHeld = held;
+    for (Block* block : blocksInUse())
+        block->holdStars(held);
 }
 
 void BoardView::returnBlockToPool(Block& block) {

@@ -54,6 +54,8 @@ public:
 
     /// Draws the blocks row by row from the bottom, and `held`, if any, over them all.
     void refreshBoard(const BlockGrid& grid, Block* held) const;
+    /// While a screen stands in front of the board, its crowned block holds its stars still.
+    void holdStars(bool held);
     void blockInputFor(double seconds);
 
 private:
@@ -78,6 +80,7 @@ private:
     Node* inputBlockingPanel = nullptr;
 
     Pool<Block> blocksPool;
+    bool starsHeld = false;
     Task unclip;
 };
 

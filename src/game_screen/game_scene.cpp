@@ -37,7 +37,7 @@ GameScene::GameScene() {
                    .powerUpSwap = &swap,
                    .powerUpBomb = &bomb,
                    .powerUpBlock2x = &block2x});
-    make<ScreensManager>();
+    make<ScreensManager>().onSceneCovered.connect({board, &BoardView::holdStars});
 
     ApplyTheme();
     EventBusManager::subscribe(EvtType::ThemeChange, {this, &GameScene::ApplyTheme});

@@ -10,6 +10,7 @@
 #include "core/game_core.h"
 #include "core/saved_game.h"
 #include "drive/board_probe.h"
+#include "core/board_view.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -109,6 +110,25 @@ TEST_F(Pause, ShareRestsForTwoSeconds) {
     wait(1.6);
     EXPECT_TRUE(canTap("onBtnShareClick"));
     EXPECT_EQ(reported("af_share"), 1u);
+}
+
+TEST_F(Pause, TheCrownedBlockHoldsItsStarsStillUnderItSoThatTheGameCanSleep) {
+    profile().exp = 10;
+    setBoard({10, 2, 3});
+    const auto blocks = gameCore().boardView().blocksInUse();
+    for (Block* block : blocks)
+        block->setupStarsOnMergeComp();
+    ASSERT_EQ(std::ranges::count_if(blocks, &Block::isStarAnimRunning), 1);
+    wait(0.5);
+    EXPECT_EQ(stage().idleTime(), 0) << "the stars twinkle";
+
+    open();
+    wait(1.2);
+    EXPECT_GT(stage().idleTime(), frames(1)) << "nothing moves under the screen";
+    back();
+    wait(frames(1));
+    EXPECT_EQ(stage().idleTime(), 0) << "the stars twinkle on";
+    EXPECT_EQ(std::ranges::count_if(blocks, &Block::isStarAnimRunning), 1);
 }
 
 TEST_F(Pause, AnIPadHasNoVibrationAndNoShare) {

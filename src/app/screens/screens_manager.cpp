@@ -161,6 +161,8 @@ void ScreensManager::placeScreens() {
             layer.screen->setX(0);
         covered = covered || (!layer.row->isSmallScreen && !arriving);
     }
+    if (std::exchange(sceneCovered, !stack.empty()) != sceneCovered)
+        onSceneCovered.emit(sceneCovered);
 }
 
 bool ScreensManager::onBackKey() {

@@ -2,6 +2,7 @@
 
 #include "app/common.h"
 #include "app/screens/navigation.h"
+#include "engine/base/signal.h"
 #include "engine/scene/node.h"
 
 #include <map>
@@ -42,6 +43,8 @@ public:
 
     /// While set, pushes, pops and the back key do nothing.
     bool isScreenLocked = false;
+    /// Tells, as it changes, whether a screen that has come on stands in front of the scene.
+    Signal<bool> onSceneCovered;
 
 private:
     /// A screen with the scrim behind it.
@@ -65,6 +68,7 @@ private:
     std::map<ScreenType, Layer> layers;
     std::vector<ScreenType> stack;
     BlockingScreen* blockingObj = nullptr;
+    bool sceneCovered = false;
 };
 
 } // namespace zentiq

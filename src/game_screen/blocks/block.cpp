@@ -196,6 +196,10 @@ bool Block::isStarAnimRunning() const {
     return crown->starsRunning();
 }
 
+void Block::holdStars(bool held) {
+    crown->holdStars(held);
+}
+
 void Block::removeCrownAndStars() {
     crown->setWorn(false);
     crown->stopStars();

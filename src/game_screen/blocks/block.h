@@ -61,6 +61,7 @@ public:
     void setupStarsOnMergeComp();
     void stopStarsAnimOnBlocks();
     bool isStarAnimRunning() const;
+    void holdStars(bool held);
 
     void onPress() override;
     void onClick() override;

@@ -42,10 +42,26 @@ Crown::Crown() {
 void Crown::startStars() {
     if (std::exchange(starsRunning_, true))
         return;
+    for (Node* star : stars)
+        star->setScale(1);
+    if (!starsHeld)
+        twinkle();
+}
+
+void Crown::twinkle() {
     for (size_t i = 0; i < stars.size(); ++i) {
         stars[i]->setScale(1);
         stars[i]->tween().scale(0, starPlan[i].twinkleTime).ease(ease::inSine).pingPong().loop();
     }
+}
+
+void Crown::holdStars(bool held) {
+    if (std::exchange(starsHeld, held) == held || !starsRunning_)
+        return;
+    if (!held)
+        return twinkle();
+    for (Node* star : stars)
+        star->cancelTweens();
 }
 
 void Crown::stopStars() {

@@ -16,14 +16,19 @@ public:
     bool starsRunning() const { return starsRunning_; }
     void startStars();
     void stopStars();
+    /// Held, running stars stop where they are, so that the game can sleep under a screen; let go, they twinkle on.
+    void holdStars(bool held);
 
 protected:
     void onActiveChanged(bool activeInHierarchy) override;
 
 private:
     Node* crownImg = nullptr;
+    void twinkle();
+
     std::vector<Node*> stars;
     bool starsRunning_ = false;
+    bool starsHeld = false;
 };
 
 } // namespace zentiq
