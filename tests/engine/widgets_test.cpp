@@ -1,4 +1,6 @@
 #include "engine/draw/capture.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/sprite_library.h"
 #include "engine/stage_test.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_field.h"
@@ -118,6 +120,19 @@ TEST_F(Widgets, AFieldCountsAndDeletesWholeCharacters) {
     stage.input().post({.kind = Kind::Text, .text = "a\n块块块"});
     send(Kind::Backspace);
     EXPECT_EQ(field->text(), "a块");
+}
+
+TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRasterUp) {
+    SpriteLibrary& sprites = Graphics::instance().sprites;
+    const SpriteSource& glow = sprites.source(Sprite{"items/glow"});
+    const SpriteSource& rays = sprites.source(Sprite{"items/rays"});
+    ASSERT_GT(glow.largestRaster, 0);
+    const Region& largest = sprites.region(glow, 2);
+    for (const float density : {1.0f, 3.0f, 8.0f})
+        EXPECT_EQ(&sprites.region(glow, density), &largest) << density;
+    EXPECT_LE(std::max(largest.pixels.x, largest.pixels.y), 1.2f * glow.largestRaster);
+    EXPECT_LT(sprites.region(glow, 0.1f).pixels.x, largest.pixels.x) << "smaller sizes still get their own";
+    EXPECT_LT(sprites.region(rays, 1).pixels.x, sprites.region(rays, 2).pixels.x) << "pictures with edges grow";
 }
 
 TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {

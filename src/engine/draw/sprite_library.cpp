@@ -20,11 +20,17 @@ constexpr float smallSide = 160;
 constexpr float smallOversampling = 1.3f;
 constexpr float longestSide = 2400;
 
-float rootAttribute(std::string_view svg, const std::string& name) {
+/// 0 when the root element does not have it.
+float optionalRootAttribute(std::string_view svg, const std::string& name) {
     const size_t at = svg.find(" " + name + "=\"", svg.find("<svg"));
     float value = 0;
     if (at != std::string_view::npos)
         std::from_chars(svg.data() + at + name.size() + 3, svg.data() + svg.size(), value);
+    return std::max(value, 0.0f);
+}
+
+float rootAttribute(std::string_view svg, const std::string& name) {
+    const float value = optionalRootAttribute(svg, name);
     if (value <= 0)
         throw std::runtime_error("An SVG has no " + name);
     return value;
@@ -35,7 +41,8 @@ SpriteSource load(Sprite sprite) {
         return {sprite.kind, std::string(sprite.name), sprite.kind == Sprite::Kind::Icon ? iconSize : emojiSize};
     std::string svg = assets::read("art/" + std::string(sprite.name) + ".svg");
     const Vec2 size{rootAttribute(svg, "width"), rootAttribute(svg, "height")};
-    return {sprite.kind, std::move(svg), size};
+    const float largestRaster = optionalRootAttribute(svg, "data-largest-raster");
+    return {sprite.kind, std::move(svg), size, largestRaster};
 }
 
 int wholePixels(float length) {
@@ -56,7 +63,8 @@ const Region& SpriteLibrary::region(const SpriteSource& source, float density) {
     const float side = std::max(source.size.x, source.size.y);
     if (side * density < smallSide)
         density *= smallOversampling;
-    density = std::clamp(density, 4 / side, longestSide / side);
+    const float largest = source.largestRaster > 0 ? std::min(source.largestRaster, longestSide) : longestSide;
+    density = std::clamp(density, std::min(4.0f, largest) / side, largest / side);
     // The slack keeps a picture that is shown at just its own size from being rasterised a step larger.
     const float step = source.kind == Sprite::Kind::Emoji ? 0 : std::ceil(std::log2(density) * sizesPerOctave - 0.2f);
     const Atlas::Key key{&source, static_cast<int>(step)};

@@ -15,6 +15,9 @@ struct SpriteSource {
     std::string content;
     /// In canvas units.
     Vec2 size;
+    /// Above 0, the longest side that a raster of it needs: a picture with no edges, such as a glow, looks the same
+    /// stretched from a small one, and is spared rasterising anew at every size that it grows through.
+    float largestRaster = 0;
 };
 
 /// Reads sprites and rasterises each at the few sizes it is really shown at.
