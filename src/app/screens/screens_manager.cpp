@@ -69,6 +69,7 @@ void ScreensManager::pushScreen(ScreenType screen, const std::any& data) {
     const Layer layer = layerFor(*row);
     const bool overDialog = !stack.empty() && layers.at(stack.back()).row->isSmallScreen;
     stack.push_back(screen);
+    tellWhetherCovered();
     bringOn(layer, overDialog);
     layer.screen->Init(data);
 }
@@ -114,6 +115,7 @@ void ScreensManager::popScreen(ScreenType screen) {
         return;
     const Layer layer = entry->second;
     std::erase(stack, screen);
+    tellWhetherCovered();
     if (layer.row->destroyIt) {
         layers.erase(entry);
         after(destroyDelay, [root = layer.root] { root->destroy(); });
@@ -161,6 +163,9 @@ void ScreensManager::placeScreens() {
             layer.screen->setX(0);
         covered = covered || (!layer.row->isSmallScreen && !arriving);
     }
+}
+
+void ScreensManager::tellWhetherCovered() {
     if (std::exchange(sceneCovered, !stack.empty()) != sceneCovered)
         onSceneCovered.emit(sceneCovered);
 }

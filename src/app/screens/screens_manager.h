@@ -43,7 +43,7 @@ public:
 
     /// While set, pushes, pops and the back key do nothing.
     bool isScreenLocked = false;
-    /// Tells, as it changes, whether a screen that has come on stands in front of the scene.
+    /// Tells, as it changes, whether a screen stands in front of the scene, from the moment it is pushed.
     Signal<bool> onSceneCovered;
 
 private:
@@ -60,6 +60,7 @@ private:
     void takeOff(const Layer& layer);
     void updateScreensPosition();
     void placeScreens();
+    void tellWhetherCovered();
     void onBannerLoaded();
     /// One without a transition is kept aside for a moment after it is pushed, unless it brings itself on.
     static bool hasAppeared(const Layer& layer);
