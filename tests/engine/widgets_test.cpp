@@ -1,5 +1,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/shared_start.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/stage_test.h"
 #include "engine/widgets/scroll_view.h"
@@ -133,6 +135,34 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
     EXPECT_LE(std::max(largest.pixels.x, largest.pixels.y), 1.2f * glow.largestRaster);
     EXPECT_LT(sprites.region(glow, 0.1f).pixels.x, largest.pixels.x) << "smaller sizes still get their own";
     EXPECT_LT(sprites.region(rays, 1).pixels.x, sprites.region(rays, 2).pixels.x) << "pictures with edges grow";
+}
+
+TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
+    const Vec2 size{600, 500};
+    const Rect area = Rect::around({}, size);
+    Node* panel = nullptr;
+    root.add(ui::panel({.color = Color::hex(0xB8A8F0)}).size(size.x, size.y),
+             ui::panel({.color = Color::hex(0x6A4BD8), .radius = 40, .sheen = 0.2f, .lip = 18, .shadow = 50})
+                 .size(400, 260)
+                 .as(panel));
+    // A hair short of opaque, the panel draws all of its shadow and lip.
+    const auto draw = [&](float alpha) {
+        panel->setAlpha(alpha);
+        DrawList list;
+        {
+            Painter painter(list, area, {{}, size});
+            root.paintTree(painter);
+        }
+        return std::pair{filledBefore(list, endOf(list)), captureCanvas(area)};
+    };
+    const auto [partArea, part] = draw(1);
+    const auto [wholeArea, whole] = draw(0.999f);
+    ASSERT_EQ(part.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < part.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(part.pixels[i] - whole.pixels[i]));
+    EXPECT_LE(worst, 3);
+    EXPECT_LT(partArea, wholeArea - 400 * 260) << "neither the shadow's middle nor the lip's is drawn";
 }
 
 TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {

@@ -26,6 +26,23 @@ Painter::Contour withFittingRadius(Painter::Contour shape) {
     return shape;
 }
 
+/// Whether the whole of `inner` lies inside `outer`, which is convex, with `margin` to spare.
+bool liesWithin(const Painter::Contour& inner, const Painter::Contour& outer, float margin) {
+    const Painter::Contour within = withFittingRadius(outer).grown(-margin);
+    const Painter::Contour shape = withFittingRadius(inner);
+    const Rect outerCore = within.rect.inset(Insets::all(within.radius));
+    const Rect innerCore = shape.rect.inset(Insets::all(shape.radius));
+    const auto inside = [&](Vec2 point) { return distance(outerCore.nearest(point), point) <= within.radius; };
+    for (const Vec2 centre :
+         {innerCore.min, innerCore.max, Vec2{innerCore.min.x, innerCore.max.y}, Vec2{innerCore.max.x, innerCore.min.y}})
+        for (const Vec2 direction : quarterCircle)
+            for (const Vec2 turned :
+                 {direction, Vec2{-direction.x, direction.y}, -direction, Vec2{direction.x, -direction.y}})
+                if (!inside(centre + turned * shape.radius))
+                    return false;
+    return true;
+}
+
 uint8_t toByte(float value) {
     return static_cast<uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
 }
@@ -198,12 +215,20 @@ void Painter::roundedFrame(const Contour& outside, float thickness) {
              false);
 }
 
-void Painter::softShadow(const Contour& shape, float spread) {
+void Painter::softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy) {
     const Contour edge = withFittingRadius(shape);
     const float inwards = std::min(spread / 2, edge.radius);
-    contours(std::array{edge.grown(-inwards), edge.grown(spread * 0.2f).faded(0.4f),
-                        edge.grown(spread * 0.6f).faded(0.1f), edge.grown(spread).faded(0)},
-             true);
+    const Contour middle = edge.grown(-inwards);
+    // Under an opaque shape that hides the whole middle, only the rim is seen.
+    const bool hidden = coveredBy && drawsOpaque(coveredBy->top) && drawsOpaque(coveredBy->bottom) &&
+                        liesWithin(middle, *coveredBy, pixel());
+    contours(std::array{middle, edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
+                        edge.grown(spread).faded(0)},
+             !hidden);
+}
+
+bool Painter::drawsOpaque(Color color) const {
+    return color.a >= 1 && state.alpha >= 1 && !state.additive;
 }
 
 } // namespace zentiq::engine

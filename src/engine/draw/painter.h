@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/draw/atlas.h"
 
+#include <optional>
 #include <span>
 
 namespace zentiq::engine {
@@ -54,7 +55,12 @@ public:
 
     void roundedRect(const Contour& shape);
     void roundedFrame(const Contour& outside, float thickness);
-    void softShadow(const Contour& shape, float spread);
+    /// `coveredBy` is a shape drawn over the shadow next; where it is opaque and hides the middle, that is left out.
+    void softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy = {});
+    /// The length of one pixel of the target, in the current node's units.
+    float unitsPerPixel() const { return pixel(); }
+    /// Whether a shape of that colour hides what lies beneath it.
+    bool drawsOpaque(Color color) const;
 
 private:
     struct State {

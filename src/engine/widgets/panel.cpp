@@ -7,6 +7,8 @@ namespace {
 
 constexpr float lipDarkness = 0.3f;
 constexpr float shadowAlpha = 0.45f;
+/// Wider than the smoothing of the face's edge.
+constexpr float rimPixels = 2;
 
 } // namespace
 
@@ -23,18 +25,32 @@ void Panel::paint(Painter& painter) const {
     if (style_.hollow)
         return painter.roundedFrame({box, style_.radius, fill}, style_.border);
 
+    const Rect face = box.inset({.bottom = style_.lip});
     if (style_.shadow > 0) {
         const Vec2 drop{0, -style_.shadow / 3};
         painter.softShadow({{box.min + drop, box.max + drop}, style_.radius, black.withAlpha(shadowAlpha * fill.a)},
-                           style_.shadow);
+                           style_.shadow, Painter::Contour{box, style_.radius, fill});
     }
     if (style_.lip > 0)
-        painter.roundedRect({box, style_.radius, fill.darker(lipDarkness)});
-    const Rect face = box.inset({.bottom = style_.lip});
+        paintLip(painter, box);
     painter.roundedRect({face, style_.radius, fill.lighter(style_.sheen), fill});
     if (style_.border > 0)
         painter.roundedFrame({face, style_.radius, style_.borderColor.withAlpha(style_.borderColor.a * fill.a)},
                              style_.border);
+}
+
+void Panel::paintLip(Painter& painter, const Rect& box) const {
+    const Painter::Contour lip{box, style_.radius, color().darker(lipDarkness)};
+    // An opaque face leaves only the bottom of the lip to be seen, the band under it and its rounded corners, and
+    // the rim that the face's smoothed edge lets through.
+    const float seen = style_.lip + 2 * style_.radius;
+    if (!painter.drawsOpaque(color()) || seen >= box.size().y)
+        return painter.roundedRect(lip);
+    // The band stops within the rim, so that only the rim's edge is smoothed against what lies beneath.
+    const float rim = rimPixels * painter.unitsPerPixel();
+    const Painter::Contour band{{box.min, {box.max.x, box.min.y + seen}}, lip.radius, lip.top};
+    painter.roundedRect(band.grown(-rim / 2));
+    painter.roundedFrame(lip, rim);
 }
 
 void CutoutMask::setHole(const Rect& rect, float radius) {

@@ -34,6 +34,8 @@ protected:
     void paint(Painter& painter) const override;
 
 private:
+    void paintLip(Painter& painter, const Rect& box) const;
+
     PanelStyle style_;
 };
 
