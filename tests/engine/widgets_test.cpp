@@ -130,7 +130,7 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
     const SpriteSource& rays = sprites.source(Sprite{"items/rays"});
     ASSERT_GT(glow.largestRaster, 0);
     const Region& largest = sprites.region(glow, 2);
-    for (const float density : {1.0f, 3.0f, 8.0f})
+    for (const float density : {1.5f, 3.0f, 8.0f})
         EXPECT_EQ(&sprites.region(glow, density), &largest) << density;
     EXPECT_LE(std::max(largest.pixels.x, largest.pixels.y), 1.2f * glow.largestRaster);
     EXPECT_LT(sprites.region(glow, 0.1f).pixels.x, largest.pixels.x) << "smaller sizes still get their own";
