@@ -133,6 +133,7 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
     for (const float density : {1.5f, 3.0f, 8.0f})
         EXPECT_EQ(&sprites.region(glow, density), &largest) << density;
     EXPECT_LE(std::max(largest.pixels.x, largest.pixels.y), 1.2f * glow.largestRaster);
+    EXPECT_NE(largest.texture, sprites.region(rays, 0.25f).texture) << "not on the page that small pictures share";
     EXPECT_LT(sprites.region(glow, 0.1f).pixels.x, largest.pixels.x) << "smaller sizes still get their own";
     EXPECT_LT(sprites.region(rays, 1).pixels.x, sprites.region(rays, 2).pixels.x) << "pictures with edges grow";
 }

@@ -50,8 +50,17 @@ const Region* Atlas::find(const Key& key) {
 }
 
 const Region& Atlas::insert(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive) {
+    return place(key, std::move(bitmap), bearing, std::move(keepAlive), false);
+}
+
+const Region& Atlas::insertAlone(const Key& key, Bitmap bitmap) {
+    return place(key, std::move(bitmap), {}, {}, true);
+}
+
+const Region& Atlas::place(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive,
+                           bool alone) {
     premultiply(bitmap);
-    const bool large = !bitmap.empty() && (keepAlive || std::max(bitmap.width, bitmap.height) > largestShared);
+    const bool large = !bitmap.empty() && (alone || keepAlive || std::max(bitmap.width, bitmap.height) > largestShared);
     std::optional<Region> region;
     if (large) {
         region = {createTexture(bitmap.width, bitmap.height), {{0, 0}, {1, 1}}, bitmap.size()};

@@ -45,6 +45,9 @@ public:
     const Region* find(const Key& key);
     /// `keepAlive` is held as long as the entry, so that no other object can come to have the key's address.
     const Region& insert(const Key& key, Bitmap bitmap, Vec2 bearing = {}, std::shared_ptr<const void> keepAlive = {});
+    /// On a texture of its own, however small: for a picture that is always stretched far past its raster, which
+    /// would otherwise crowd the shared pages of the first screens.
+    const Region& insertAlone(const Key& key, Bitmap bitmap);
 
     /// Drops what has gone stale. Regions stay valid from one call to the next.
     void beginFrame();
@@ -74,6 +77,7 @@ private:
         size_t operator()(const Key& key) const { return std::hash<const void*>{}(key.source) * 31 + key.variant; }
     };
 
+    const Region& place(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive, bool alone);
     TextureId createTexture(int width, int height);
     void destroyTexture(TextureId texture);
     Page& addPage(int height);

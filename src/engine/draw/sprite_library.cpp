@@ -70,7 +70,9 @@ const Region& SpriteLibrary::region(const SpriteSource& source, float density) {
     const Atlas::Key key{&source, static_cast<int>(step)};
     if (const Region* known = atlas.find(key))
         return *known;
-    return atlas.insert(key, rasterise(source, std::exp2(step / sizesPerOctave)));
+    Bitmap picture = rasterise(source, std::exp2(step / sizesPerOctave));
+    return source.largestRaster > 0 ? atlas.insertAlone(key, std::move(picture))
+                                    : atlas.insert(key, std::move(picture));
 }
 
 Bitmap SpriteLibrary::rasterise(const SpriteSource& source, float density) {

@@ -16,7 +16,8 @@ struct SpriteSource {
     /// In canvas units.
     Vec2 size;
     /// Above 0, the longest side that a raster of it needs: a picture with no edges, such as a glow, looks the same
-    /// stretched from a small one, and is spared rasterising anew at every size that it grows through.
+    /// stretched from a small one, and is spared rasterising anew at every size that it grows through. It gets a
+    /// texture of its own.
     float largestRaster = 0;
 };
 
