@@ -1,6 +1,7 @@
 #include "engine/draw/capture.h"
 #include "engine/draw/graphics.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/renderer.h"
 #include "engine/draw/shared_start.h"
 #include "engine/draw/sprite_library.h"
 #include "engine/stage_test.h"
@@ -158,12 +159,14 @@ TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
     };
     const auto [partArea, part] = draw(1);
     const auto [wholeArea, whole] = draw(0.999f);
+    EXPECT_LT(partArea, wholeArea - 400 * 260) << "neither the shadow's middle nor the lip's is drawn";
+    if (!Graphics::instance().renderer().blendsPremultiplied())
+        GTEST_SKIP() << "the fallback renderer shades smoothed edges its own way";
     ASSERT_EQ(part.pixels.size(), whole.pixels.size());
     int worst = 0;
     for (size_t i = 0; i < part.pixels.size(); ++i)
         worst = std::max(worst, std::abs(part.pixels[i] - whole.pixels[i]));
     EXPECT_LE(worst, 3);
-    EXPECT_LT(partArea, wholeArea - 400 * 260) << "neither the shadow's middle nor the lip's is drawn";
 }
 
 TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {

@@ -104,6 +104,10 @@ Renderer::Renderer(Atlas& atlas, const std::optional<WindowSpec>& spec)
         SDL_SetWindowMinimumSize(window(), smallestWindowSide, smallestWindowSide);
 }
 
+bool Renderer::blendsPremultiplied() const {
+    return SDL_SetRenderDrawBlendMode(device.get(), premultiplied) == 0;
+}
+
 Vec2 Renderer::outputSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device.get(), &width, &height);

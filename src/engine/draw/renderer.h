@@ -38,6 +38,8 @@ public:
     void forgetCache();
     /// How many lists were drawn over a cached start of theirs.
     int framesFromCache() const { return framesFromCache_; }
+    /// SDL's own software renderer blends premultiplied colours as plain ones, which shades edges a little apart.
+    bool blendsPremultiplied() const;
 
 private:
     struct VideoSystem {
