@@ -14,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "game_screen/blocks/crown.h"
 #include "game_screen/game_over/game_over_screen_data.h"
 #include "game_screen/pause/pause_screen_data.h"
 #include "game_screen/start_block/block_selection_screen_data.h"
@@ -119,16 +120,25 @@ TEST_F(Pause, TheCrownedBlockHoldsItsStarsStillUnderItSoThatTheGameCanSleep) {
     for (Block* block : blocks)
         block->setupStarsOnMergeComp();
     ASSERT_EQ(std::ranges::count_if(blocks, &Block::isStarAnimRunning), 1);
-    wait(0.5);
-    EXPECT_EQ(stage().idleTime(), 0) << "the stars twinkle";
+    Node* star = nullptr;
+    (*std::ranges::find_if(blocks, &Block::isStarAnimRunning))->visit([&](Node& node) {
+        if (!star && dynamic_cast<Crown*>(&node))
+            star = node.children().back().get();
+    });
+    ASSERT_TRUE(star);
+    const auto twinkles = [&] {
+        const float before = star->scale().x;
+        wait(0.1);
+        return star->scale().x != before;
+    };
+    EXPECT_TRUE(twinkles());
 
     open();
     wait(1.2);
+    EXPECT_FALSE(twinkles());
     EXPECT_GT(stage().idleTime(), frames(1)) << "nothing moves under the screen";
     back();
-    wait(frames(1));
-    EXPECT_EQ(stage().idleTime(), 0) << "the stars twinkle on";
-    EXPECT_EQ(std::ranges::count_if(blocks, &Block::isStarAnimRunning), 1);
+    EXPECT_TRUE(twinkles());
 }
 
 TEST_F(Pause, AnIPadHasNoVibrationAndNoShare) {

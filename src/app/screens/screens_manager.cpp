@@ -166,7 +166,7 @@ void ScreensManager::placeScreens() {
 }
 
 void ScreensManager::tellWhetherCovered() {
-    if (std::exchange(sceneCovered, !stack.empty()) != sceneCovered)
+    if (const bool was = std::exchange(sceneCovered, !stack.empty()); was != sceneCovered)
         onSceneCovered.emit(sceneCovered);
 }
 

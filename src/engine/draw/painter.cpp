@@ -147,10 +147,11 @@ void Painter::sector(const Region& region, const Rect& rect, Color color, float 
     }
 }
 
-void Painter::contours(std::span<const Contour> rings, bool fillMiddle) {
+void Painter::contours(std::span<const Contour> rings, bool fillMiddle, const Contour* fineFor) {
     if (!isInView(rings.back().rect))
         return;
-    const float radiusInPixels = (fillMiddle ? rings.back() : rings.front()).radius / pixel();
+    const Contour& finest = fineFor ? *fineFor : fillMiddle ? rings.back() : rings.front();
+    const float radiusInPixels = finest.radius / pixel();
     const int stride = radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
     const int points = 4 * (finestCorner / stride + 1);
     // The software renderer pays for a picture by the pixel, far more than for the calls that plain shapes between
@@ -222,9 +223,10 @@ void Painter::softShadow(const Contour& shape, float spread, const std::optional
     // Under an opaque shape that hides the whole middle, only the rim is seen.
     const bool hidden = coveredBy && drawsOpaque(coveredBy->top) && drawsOpaque(coveredBy->bottom) &&
                         liesWithin(middle, *coveredBy, pixel());
-    contours(std::array{middle, edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
-                        edge.grown(spread).faded(0)},
-             !hidden);
+    // The corners stay as fine as the outermost ring needs, whether or not the middle is drawn.
+    const std::array rings{middle, edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
+                           edge.grown(spread).faded(0)};
+    contours(rings, !hidden, &rings.back());
 }
 
 bool Painter::drawsOpaque(Color color) const {

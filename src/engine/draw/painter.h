@@ -70,8 +70,9 @@ private:
         bool additive = false;
     };
 
-    /// Shades the bands between contours, listed from the inside out.
-    void contours(std::span<const Contour> rings, bool fillMiddle);
+    /// Shades the bands between contours, listed from the inside out. The corners are as fine as `fineFor`'s radius
+    /// needs, or the outermost ring's when the middle is filled and the innermost's when it is not.
+    void contours(std::span<const Contour> rings, bool fillMiddle, const Contour* fineFor = nullptr);
     /// Returns the index that the next vertex will have.
     int beginShape(TextureId texture);
     void addVertex(Vec2 position, Vec2 uv, Color color);

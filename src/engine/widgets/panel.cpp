@@ -43,11 +43,12 @@ void Panel::paintLip(Painter& painter, const Rect& box) const {
     const Painter::Contour lip{box, style_.radius, color().darker(lipDarkness)};
     // An opaque face leaves only the bottom of the lip to be seen, the band under it and its rounded corners, and
     // the rim that the face's smoothed edge lets through.
+    // Corners too tight to hold the rim leave a seam between band and face, so the lip is drawn whole then.
     const float seen = style_.lip + 2 * style_.radius;
-    if (!painter.drawsOpaque(color()) || seen >= box.size().y)
+    const float rim = rimPixels * painter.unitsPerPixel();
+    if (!painter.drawsOpaque(color()) || seen >= box.size().y || style_.radius < 2 * rim)
         return painter.roundedRect(lip);
     // The band stops within the rim, so that only the rim's edge is smoothed against what lies beneath.
-    const float rim = rimPixels * painter.unitsPerPixel();
     const Painter::Contour band{{box.min, {box.max.x, box.min.y + seen}}, lip.radius, lip.top};
     painter.roundedRect(band.grown(-rim / 2));
     painter.roundedFrame(lip, rim);
