@@ -149,7 +149,7 @@ bool Window::draw(bool afterPause) {
     }
     if (!std::exchange(exposed, false) && next == shown)
         return false;
-    renderer.present(next, afterPause);
+    renderer.present(next, shown, afterPause);
     std::swap(next, shown);
     ++framesDrawn_;
     return true;

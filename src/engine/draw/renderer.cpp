@@ -152,17 +152,16 @@ void Renderer::updateTextures() {
     }
 }
 
-void Renderer::draw(const DrawList& list, bool afterPause) {
+void Renderer::draw(const DrawList& list, const DrawList& previous, bool afterPause) {
     updateTextures();
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const Cut rest = drawCachedStart(list, afterPause);
+    const Cut rest = drawCachedStart(list, previous, afterPause);
     if (rest.atStart()) {
         SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
         SDL_RenderClear(device.get());
     }
     drawRange(list, rest, endOf(list));
-    previous = list;
 }
 
 void Renderer::forgetCache() {
@@ -170,7 +169,7 @@ void Renderer::forgetCache() {
     cache.cut = {};
 }
 
-Cut Renderer::drawCachedStart(const DrawList& list, bool afterPause) {
+Cut Renderer::drawCachedStart(const DrawList& list, const DrawList& previous, bool afterPause) {
     const Vec2 size = outputSize();
     const float layer = size.x * size.y;
     if (cache.size != size)
@@ -233,8 +232,8 @@ void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
     }
 }
 
-void Renderer::present(const DrawList& list, bool afterPause) {
-    draw(list, afterPause);
+void Renderer::present(const DrawList& list, const DrawList& previous, bool afterPause) {
+    draw(list, previous, afterPause);
     SDL_RenderPresent(device.get());
 }
 
@@ -251,7 +250,8 @@ Bitmap Renderer::capture(const DrawList& list, Vec2 pixels) {
         SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bitmap.width, bitmap.height));
     if (!target || SDL_SetRenderTarget(device.get(), target.get()) != 0)
         sdl::fail("Cannot draw into a picture");
-    draw(list);
+    draw(list, previousCapture);
+    previousCapture = list;
     bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
     const int result =
         SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
@@ -265,12 +265,12 @@ Bitmap Renderer::captureWhole(const DrawList& list, Vec2 pixels) {
     // Changes that the cache has to hear of come first.
     updateTextures();
     Cache kept = std::exchange(cache, {});
-    DrawList last = std::exchange(previous, {});
+    DrawList last = std::exchange(previousCapture, {});
     const int fromCache = std::exchange(framesFromCache_, 0);
     const int still = std::exchange(stillStarts, 0);
     Bitmap bitmap = capture(list, pixels);
     cache = std::move(kept);
-    previous = std::move(last);
+    previousCapture = std::move(last);
     framesFromCache_ = fromCache;
     stillStarts = still;
     return bitmap;

@@ -27,8 +27,9 @@ public:
     /// SDL's renderer and, for one on OpenGL, the graphics library's: what a frame's cost depends on.
     std::string describe() const;
 
-    /// `afterPause` for the first frame after the game has been idle.
-    void present(const DrawList& list, bool afterPause = false);
+    /// `previous` is the list presented last, which the caller keeps; `afterPause` for the first frame after the game
+    /// has been idle.
+    void present(const DrawList& list, const DrawList& previous, bool afterPause = false);
     /// Fills the window with one colour and shows it, for the moment before the first frame is ready.
     void presentPlain(Color color);
     Bitmap capture(const DrawList& list, Vec2 pixels);
@@ -57,9 +58,9 @@ private:
     };
 
     void updateTextures();
-    void draw(const DrawList& list, bool afterPause = false);
+    void draw(const DrawList& list, const DrawList& previous, bool afterPause = false);
     /// Shows the cached start of the list where it has one, and says where the rest begins.
-    Cut drawCachedStart(const DrawList& list, bool afterPause);
+    Cut drawCachedStart(const DrawList& list, const DrawList& previous, bool afterPause);
     bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
     void drawRange(const DrawList& list, Cut from, Cut to);
 
@@ -69,7 +70,8 @@ private:
     sdl::Pointer<SDL_Renderer, SDL_DestroyRenderer> device;
     std::map<TextureId, sdl::Texture> textures;
     Cache cache;
-    DrawList previous;
+    /// The list captured last. A window's presented lists are kept by the window.
+    DrawList previousCapture;
     /// Frames in a row whose start, worth caching, the frame before drew alike.
     int stillStarts = 0;
     int framesFromCache_ = 0;
