@@ -37,7 +37,9 @@ GameScene::GameScene() {
                    .powerUpSwap = &swap,
                    .powerUpBomb = &bomb,
                    .powerUpBlock2x = &block2x});
-    make<ScreensManager>().onSceneCovered.connect({board, &BoardView::holdStars});
+    auto& screens = make<ScreensManager>();
+    screens.onSceneCovered.connect({board, &BoardView::holdStars});
+    screens.onSceneCovered.connect({hud->view().alertOutline, &BoardAlert::holdStill});
 
     ApplyTheme();
     EventBusManager::subscribe(EvtType::ThemeChange, {this, &GameScene::ApplyTheme});

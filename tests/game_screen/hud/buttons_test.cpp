@@ -184,6 +184,30 @@ TEST_F(HudButtons, BoardFullWarningEndsWithEverythingAtRest) {
     EXPECT_NEAR(hammer.scale().x, 1, 0.001);
 }
 
+TEST_F(HudButtons, BoardFullWarningHoldsStillUnderAScreenSoThatTheFrameBeneathIsDrawnOnce) {
+    startInGame();
+    const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
+    const Node& outline = *view().alertOutline;
+    hud().updateAlertOutline(true);
+    wait(1.3);
+    ASSERT_TRUE(hammer.isTweening());
+
+    driver().tap("onBtnPauseClick");
+    wait(0.5);
+    const float brightness = outline.alpha();
+    EXPECT_GT(brightness, 0) << "the outline stays as it was";
+    EXPECT_NEAR(hammer.scale().x, 1, 0.001) << "the button settles";
+    wait(5.3);
+    EXPECT_EQ(outline.alpha(), brightness);
+    EXPECT_FALSE(hammer.isTweening());
+    EXPECT_GT(stage().idleTime(), frames(1)) << "nothing moves under the screen";
+
+    closeScreens();
+    wait(0.5);
+    EXPECT_NE(outline.alpha(), brightness);
+    EXPECT_TRUE(hammer.isTweening()) << "the pulse goes on";
+}
+
 TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {
     startInGame();
     stage().loadScene("Game");

@@ -26,6 +26,7 @@ constexpr float clearance = 2;
 constexpr double punchSeconds = 1.6;
 constexpr int punches = 2;
 constexpr double sparkleSeconds = 5;
+constexpr double settleSeconds = 0.2;
 
 constexpr Emitter sparkles{.sprite = art::sparkle,
                            .count = 9,
@@ -96,9 +97,31 @@ void BoardAlert::setWarning(bool show) {
         return;
     }
     setAlpha(0);
+    if (!held)
+        startPulses();
+}
+
+void BoardAlert::holdStill(bool hold) {
+    if (std::exchange(held, hold) == hold || !isAlertAnimRunning)
+        return;
+    if (hold)
+        stopPulses();
+    else
+        startPulses();
+}
+
+void BoardAlert::startPulses() {
     pulseOutline();
     if (!buttonPulse.running())
         buttonPulse = start(runPUAnim());
+}
+
+void BoardAlert::stopPulses() {
+    cancelTweens();
+    buttonPulse.cancel();
+    powerupBtnParticle->stop();
+    powerUpButton.cancelTweens();
+    powerUpButton.tween().scale(1, settleSeconds).ease(ease::outQuad);
 }
 
 void BoardAlert::pulseOutline() {

@@ -14,6 +14,9 @@ public:
     explicit BoardAlert(ExButton& powerUpButton);
 
     void setWarning(bool show);
+    /// While a screen stands in front of the board: the outline keeps its brightness and the button settles, so
+    /// that the frame beneath the screen stays still and is drawn once.
+    void holdStill(bool held);
 
     /// How far into the board the outline and its glow reach.
     static constexpr float depthInside = 34;
@@ -22,12 +25,15 @@ public:
 
 private:
     void pulseOutline();
+    void startPulses();
+    void stopPulses();
     Routine runPUAnim();
 
     ExButton& powerUpButton;
     Particles* powerupBtnParticle = nullptr;
     bool isAlertAnimRunning = false;
     bool soundPlayed = false;
+    bool held = false;
     Task buttonPulse;
 };
 
