@@ -188,24 +188,31 @@ TEST_F(HudButtons, BoardFullWarningHoldsStillUnderAScreenSoThatTheFrameBeneathIs
     startInGame();
     const Node& hammer = view().dock->button(PowerUpTypes::HAMMER);
     const Node& outline = *view().alertOutline;
-    hud().updateAlertOutline(true);
-    wait(1.3);
-    ASSERT_TRUE(hammer.isTweening());
+    // The hammer's round of punches and sparkles goes on after the warning ends.
+    for (const bool warningLasts : {true, false}) {
+        SCOPED_TRACE(warningLasts);
+        hud().updateAlertOutline(true);
+        wait(1.3);
+        hud().updateAlertOutline(warningLasts);
+        ASSERT_TRUE(hammer.isTweening());
 
-    driver().tap("onBtnPauseClick");
-    wait(0.5);
-    const float brightness = outline.alpha();
-    EXPECT_GT(brightness, 0) << "the outline stays as it was";
-    EXPECT_NEAR(hammer.scale().x, 1, 0.001) << "the button settles";
-    wait(5.3);
-    EXPECT_EQ(outline.alpha(), brightness);
-    EXPECT_FALSE(hammer.isTweening());
-    EXPECT_GT(stage().idleTime(), frames(1)) << "nothing moves under the screen";
+        driver().tap("onBtnPauseClick");
+        wait(0.6);
+        const float brightness = outline.alpha();
+        EXPECT_EQ(brightness > 0, warningLasts) << "a lasting outline stays as it was, an ending one fades";
+        EXPECT_NEAR(hammer.scale().x, 1, 0.001) << "the button settles";
+        wait(5.3);
+        EXPECT_EQ(outline.alpha(), brightness);
+        EXPECT_FALSE(hammer.isTweening());
+        EXPECT_GT(stage().idleTime(), frames(1)) << "nothing moves under the screen";
 
-    closeScreens();
-    wait(0.5);
-    EXPECT_NE(outline.alpha(), brightness);
-    EXPECT_TRUE(hammer.isTweening()) << "the pulse goes on";
+        closeScreens();
+        wait(0.5);
+        EXPECT_EQ(outline.alpha() != brightness, warningLasts);
+        EXPECT_EQ(hammer.isTweening(), warningLasts) << "the pulse goes on while the warning does";
+        hud().updateAlertOutline(false);
+        wait(8);
+    }
 }
 
 TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {

@@ -102,11 +102,11 @@ void BoardAlert::setWarning(bool show) {
 }
 
 void BoardAlert::holdStill(bool hold) {
-    if (std::exchange(held, hold) == hold || !isAlertAnimRunning)
+    if (std::exchange(held, hold) == hold)
         return;
     if (hold)
         stopPulses();
-    else
+    else if (isAlertAnimRunning)
         startPulses();
 }
 
@@ -117,7 +117,12 @@ void BoardAlert::startPulses() {
 }
 
 void BoardAlert::stopPulses() {
-    cancelTweens();
+    // An outline that fades out after the warning is left to end.
+    if (isAlertAnimRunning)
+        cancelTweens();
+    // The button's round goes on after the warning, so it is stopped either way.
+    if (!buttonPulse.running())
+        return;
     buttonPulse.cancel();
     powerupBtnParticle->stop();
     powerUpButton.cancelTweens();
