@@ -142,17 +142,24 @@ void Window::setHidden(bool isHidden) {
 }
 
 bool Window::draw(bool afterPause) {
-    Node& canvas = stage().canvas();
-    {
-        Painter painter(next, canvas.localRect(), viewport());
-        canvas.paintTree(painter);
-    }
+    paint(true);
+    if (Graphics::instance().sprites.rasterisePutAside())
+        paint(false);
     if (!std::exchange(exposed, false) && next == shown)
         return false;
     renderer.present(next, shown, afterPause);
     std::swap(next, shown);
     ++framesDrawn_;
     return true;
+}
+
+void Window::paint(bool puttingAsideNewPictures) {
+    std::optional<SpriteLibrary::PuttingAside> newPictures;
+    if (puttingAsideNewPictures)
+        newPictures.emplace(Graphics::instance().sprites);
+    Node& canvas = stage().canvas();
+    Painter painter(next, canvas.localRect(), viewport());
+    canvas.paintTree(painter);
 }
 
 Rect Window::viewport() const {

@@ -50,6 +50,8 @@ private:
     void setHidden(bool isHidden);
     /// Whether it presented a frame. `afterPause` for the first frame after the loop was idle.
     bool draw(bool afterPause = false);
+    /// Paints the next frame into `next`.
+    void paint(bool puttingAsideNewPictures);
     Rect viewport() const;
     Vec2 toCanvas(int x, int y) const;
     /// Window coordinates to a pixel of the renderer's output.

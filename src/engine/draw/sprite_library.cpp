@@ -7,7 +7,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <thread>
 
 namespace zentiq::engine {
 namespace {
@@ -49,6 +52,19 @@ int wholePixels(float length) {
     return std::max(static_cast<int>(std::lround(length)), 1);
 }
 
+/// Reads nothing but its own text, so that pictures can be rasterised side by side.
+Bitmap rasteriseSvg(const SpriteSource& source, float density) {
+    const Vec2 pixels = source.size * density;
+    const sdl::Pointer<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(source.content.data(), static_cast<int>(source.content.size())));
+    return stream ? sdl::toBitmap(
+                        sdl::Surface(IMG_LoadSizedSVG_RW(stream.get(), wholePixels(pixels.x), wholePixels(pixels.y))))
+                  : Bitmap{};
+}
+
+/// A picture that is not rasterised yet.
+const Region noPicture{};
+
 } // namespace
 
 const SpriteSource& SpriteLibrary::source(Sprite sprite) {
@@ -70,9 +86,39 @@ const Region& SpriteLibrary::region(const SpriteSource& source, float density) {
     const Atlas::Key key{&source, static_cast<int>(step)};
     if (const Region* known = atlas.find(key))
         return *known;
-    Bitmap picture = rasterise(source, std::exp2(step / sizesPerOctave));
+    const float rasterDensity = std::exp2(step / sizesPerOctave);
+    if (!puttingAside || source.kind != Sprite::Kind::Svg)
+        return place(source, key, rasterise(source, rasterDensity));
+    if (std::ranges::none_of(putAside, [&](const Wanted& wanted) { return wanted.key == key; }))
+        putAside.push_back({&source, key, rasterDensity});
+    return noPicture;
+}
+
+const Region& SpriteLibrary::place(const SpriteSource& source, const Atlas::Key& key, Bitmap picture) {
     return source.largestRaster > 0 ? atlas.insertAlone(key, std::move(picture))
                                     : atlas.insert(key, std::move(picture));
+}
+
+bool SpriteLibrary::rasterisePutAside() {
+    if (putAside.empty())
+        return false;
+    std::vector<Bitmap> pictures(putAside.size());
+    std::atomic<size_t> next = 0;
+    const auto rasteriseNext = [&] {
+        for (size_t i = next++; i < putAside.size(); i = next++)
+            pictures[i] = rasteriseSvg(*putAside[i].source, putAside[i].density);
+    };
+    {
+        const size_t threads = std::min<size_t>(putAside.size(), std::max(std::thread::hardware_concurrency(), 1u));
+        std::vector<std::jthread> others;
+        for (size_t i = 1; i < threads; ++i)
+            others.emplace_back(rasteriseNext);
+        rasteriseNext();
+    }
+    for (size_t i = 0; i < putAside.size(); ++i)
+        place(*putAside[i].source, putAside[i].key, std::move(pictures[i]));
+    putAside.clear();
+    return true;
 }
 
 Bitmap SpriteLibrary::rasterise(const SpriteSource& source, float density) {
@@ -82,11 +128,7 @@ Bitmap SpriteLibrary::rasterise(const SpriteSource& source, float density) {
     case Sprite::Kind::Emoji: return fonts.drawEmoji(source.content);
     case Sprite::Kind::Svg: break;
     }
-    const sdl::Pointer<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(source.content.data(), static_cast<int>(source.content.size())));
-    return stream ? sdl::toBitmap(
-                        sdl::Surface(IMG_LoadSizedSVG_RW(stream.get(), wholePixels(pixels.x), wholePixels(pixels.y))))
-                  : Bitmap{};
+    return rasteriseSvg(source, density);
 }
 
 } // namespace zentiq::engine

@@ -28,14 +28,41 @@ public:
 
     /// A missing file is reported as a fault, once, and draws nothing.
     const SpriteSource& source(Sprite sprite);
-    /// The picture with at least `density` pixels to one of its units.
+    /// The picture with at least `density` pixels to one of its units. While pictures are put aside, an SVG that is
+    /// not rasterised yet gives a region with no texture, which draws nothing.
     const Region& region(const SpriteSource& source, float density);
     Bitmap rasterise(const SpriteSource& source, float density);
 
+    /// A frame that shows several new pictures is painted once to learn them, and again once they are rasterised
+    /// side by side: a screen that opens then costs its largest picture rather than all of them.
+    class PuttingAside {
+    public:
+        explicit PuttingAside(SpriteLibrary& sprites) : sprites(sprites) { sprites.puttingAside = true; }
+        ~PuttingAside() { sprites.puttingAside = false; }
+        PuttingAside(const PuttingAside&) = delete;
+        PuttingAside& operator=(const PuttingAside&) = delete;
+
+    private:
+        SpriteLibrary& sprites;
+    };
+    /// Rasterises what was put aside on as many threads as there are cores, and packs them in the order they were
+    /// asked for. False if there was nothing.
+    bool rasterisePutAside();
+
 private:
+    struct Wanted {
+        const SpriteSource* source = nullptr;
+        Atlas::Key key;
+        float density = 0;
+    };
+
+    const Region& place(const SpriteSource& source, const Atlas::Key& key, Bitmap picture);
+
     Fonts& fonts;
     Atlas& atlas;
     std::map<std::pair<Sprite::Kind, std::string>, SpriteSource> sources;
+    bool puttingAside = false;
+    std::vector<Wanted> putAside;
 };
 
 } // namespace zentiq::engine
