@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zentiq::engine {
 namespace {
 
@@ -64,6 +67,7 @@ void Window::setIcon(Sprite icon) {
 void Window::run(const std::function<void(double)>& frame) {
     double lastFrame = realSeconds();
     double planned = 0;
+    double due = lastFrame;
     while (open) {
         const double now = realSeconds();
         // As on a phone, nothing runs in the background.
@@ -75,9 +79,12 @@ void Window::run(const std::function<void(double)>& frame) {
         }
         lastFrame = now;
 
-        // Presenting usually waits for the monitor; where it does not, this keeps to the frame rate.
-        if (const double spare = now + frameSeconds - realSeconds(); spare > 0.002)
-            SDL_Delay(static_cast<Uint32>(spare * 1000));
+        // Presenting usually waits for the monitor; where it does not, this keeps to the frame rate. Frames a whole
+        // number of milliseconds apart would come faster than the monitor's, fill its queue, and then wait in every
+        // present: the next one is due a frame after this one was, or after it began, if it was late.
+        due = std::max(due, now) + frameSeconds;
+        if (const double spare = due - realSeconds(); spare > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(spare));
         const bool wasHidden = hidden;
         planned = hidden ? longestSleep : std::min(stage().idleTime(), longestSleep);
         sleep(open ? now + planned - realSeconds() : 0);
@@ -142,9 +149,9 @@ void Window::setHidden(bool isHidden) {
 }
 
 bool Window::draw(bool afterPause) {
-    paint(true);
+    paint(Painter::Frame::New);
     if (Graphics::instance().sprites.rasterisePutAside())
-        paint(false);
+        paint(Painter::Frame::Again);
     if (!std::exchange(exposed, false) && next == shown)
         return false;
     renderer.present(next, shown, afterPause);
@@ -153,12 +160,13 @@ bool Window::draw(bool afterPause) {
     return true;
 }
 
-void Window::paint(bool puttingAsideNewPictures) {
+void Window::paint(Painter::Frame frame) {
+    // Painted again, the frame rasterises what it still lacks at once.
     std::optional<SpriteLibrary::PuttingAside> newPictures;
-    if (puttingAsideNewPictures)
+    if (frame == Painter::Frame::New)
         newPictures.emplace(Graphics::instance().sprites);
     Node& canvas = stage().canvas();
-    Painter painter(next, canvas.localRect(), viewport());
+    Painter painter(next, canvas.localRect(), viewport(), frame);
     canvas.paintTree(painter);
 }
 

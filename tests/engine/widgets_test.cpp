@@ -139,6 +139,52 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
     EXPECT_LT(sprites.region(rays, 1).pixels.x, sprites.region(rays, 2).pixels.x) << "pictures with edges grow";
 }
 
+TEST_F(Widgets, NewPicturesPutAsideAreRasterisedSideBySideAndPackedAsIfOneAfterAnother) {
+    SpriteLibrary& sprites = Graphics::instance().sprites;
+    const std::array<std::pair<const char*, float>, 3> wanted{
+        {{"items/rays", 0.7f}, {"items/sparkle", 0.5f}, {"items/glow", 1.0f}}};
+    {
+        const SpriteLibrary::PuttingAside aside(sprites);
+        for (int turn = 0; turn < 2; ++turn)
+            for (const auto& [name, density] : wanted)
+                EXPECT_EQ(sprites.region(sprites.source(Sprite{name}), density).texture, untextured)
+                    << "it draws nothing yet";
+    }
+    EXPECT_TRUE(sprites.rasterisePutAside());
+    EXPECT_FALSE(sprites.rasterisePutAside()) << "each once";
+
+    // A library that rasterises each as it is asked for, into an atlas of its own, packs them in the same places.
+    Atlas atlas;
+    SpriteLibrary oneByOne(Graphics::instance().fonts, atlas);
+    for (const auto& [name, density] : wanted) {
+        SCOPED_TRACE(name);
+        const Region& put = sprites.region(sprites.source(Sprite{name}), density);
+        const Region& asked = oneByOne.region(oneByOne.source(Sprite{name}), density);
+        EXPECT_NE(put.texture, untextured);
+        EXPECT_EQ(put.pixels, asked.pixels);
+        EXPECT_EQ(put.uv, asked.uv);
+    }
+}
+
+TEST_F(Widgets, AFramePaintedAgainStartsNoPageOverUntilTheNextFrame) {
+    Atlas& atlas = Graphics::instance().atlas;
+    // Enough to fill the first page and spill, as the pictures of a frame put aside can.
+    std::vector<int> keys(12);
+    const auto insertAll = [&] {
+        for (int& key : keys)
+            atlas.insert({&key, 0}, Bitmap{250, 250, std::vector<uint8_t>(size_t{4} * 250 * 250)});
+    };
+    const auto allKnown = [&] {
+        return std::ranges::all_of(keys, [&](int& key) { return atlas.find({&key, 0}) != nullptr; });
+    };
+    DrawList list;
+    for (const auto frame : {Painter::Frame::Again, Painter::Frame::New}) {
+        insertAll();
+        const Painter painter(list, Rect::around({}, {100, 100}), {{}, {100, 100}}, frame);
+        EXPECT_EQ(allKnown(), frame == Painter::Frame::Again);
+    }
+}
+
 TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
     const Vec2 size{600, 500};
     const Rect area = Rect::around({}, size);

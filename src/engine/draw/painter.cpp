@@ -49,14 +49,15 @@ uint8_t toByte(float value) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
+Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport, Frame frame)
     : list(list), atlas(Graphics::instance().atlas), viewport(viewport),
       pixelsPerUnit(viewport.size().y / area.size().y) {
     const Vec2 zoom{viewport.size().x / area.size().x, -pixelsPerUnit};
     state.toPixels = {{zoom.x, 0}, {0, zoom.y}, viewport.centre() - area.centre() * zoom};
     state.clip = viewport;
     list.clear();
-    atlas.beginFrame();
+    if (frame == Frame::New)
+        atlas.beginFrame();
 }
 
 Painter::~Painter() {
