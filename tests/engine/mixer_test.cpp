@@ -1,10 +1,13 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/speaker.h"
 #include "engine/base/assets.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace zentiq::engine {
 namespace {
@@ -37,6 +40,42 @@ TEST_F(MixerTest, NoDeviceMeansSilence) {
     mixer.fadeOut(1);
     mixer.setPaused(true);
     EXPECT_FALSE(mixer.isSounding());
+}
+
+class Speaker : public MixerTest {
+protected:
+    static constexpr double quietSeconds = 0.2;
+
+    static void waitFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+    std::string clip(const char* name) const { return assets::path(std::string("sounds/") + name + ".wav").string(); }
+};
+
+TEST_F(Speaker, PlaysInTheOrderAskedAndGivesTheDeviceBackAfterAQuietSpell) {
+    useDriver("dummy");
+    engine::Speaker speaker(Audio::sampleRate, quietSeconds);
+    speaker.play(7, clip("click"), 1, true);
+    EXPECT_TRUE(speaker.isSounding());
+    waitFor(3 * quietSeconds);
+    EXPECT_TRUE(speaker.isOpen()) << "a loop keeps it";
+
+    speaker.fadeOut(7);
+    waitFor(quietSeconds / 2);
+    EXPECT_FALSE(speaker.isSounding());
+    EXPECT_TRUE(speaker.isOpen());
+    waitFor(3 * quietSeconds);
+    EXPECT_FALSE(speaker.isOpen()) << "given back";
+
+    speaker.play(8, clip("click"), 1, false);
+    EXPECT_TRUE(speaker.isOpen()) << "and taken again by the next sound";
+}
+
+TEST_F(Speaker, WithoutADeviceStaysSilent) {
+    useDriver("none");
+    engine::Speaker speaker(Audio::sampleRate, quietSeconds);
+    speaker.play(1, clip("click"), 1, true);
+    speaker.setPaused(true);
+    EXPECT_FALSE(speaker.isOpen());
+    EXPECT_FALSE(speaker.isSounding());
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "engine/audio/audio.h"
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/speaker.h"
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 
 namespace zentiq::engine {
 namespace {
 
-// An open device mixes silence some ninety times a second.
 constexpr double quietSpell = 10;
 constexpr double wavHeaderBytes = 44;
 constexpr double bytesPerSecond = Audio::sampleRate * 2;
@@ -32,30 +31,30 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 void Audio::useSpeaker() {
-    mixer = std::make_unique<Mixer>(sampleRate);
+    speaker = std::make_unique<Speaker>(sampleRate, quietSpell);
 }
 
 void Audio::setPaused(bool paused) {
-    if (mixer)
-        mixer->setPaused(paused);
+    if (speaker)
+        speaker->setPaused(paused);
 }
 
 int Audio::startVoice(std::string_view clip, float volume, bool loop) {
     const int voice = ++lastVoice;
-    if (mixer && mixer->play(voice, fileOf(clip), volume, loop))
-        closeWhenQuiet();
+    if (speaker)
+        speaker->play(voice, fileOf(clip).string(), volume, loop);
     played.emit(clip, volume);
     return voice;
 }
 
 void Audio::stopVoice(int voice) {
-    if (mixer)
-        mixer->fadeOut(voice);
+    if (speaker)
+        speaker->fadeOut(voice);
 }
 
 void Audio::setVoiceVolume(int voice, float volume) {
-    if (mixer)
-        mixer->setVolume(voice, volume);
+    if (speaker)
+        speaker->setVolume(voice, volume);
 }
 
 double Audio::lengthOf(std::string_view clip) {
@@ -63,16 +62,6 @@ double Audio::lengthOf(std::string_view clip) {
     if (known == lengths.end())
         known = lengths.emplace(clip, measure(clip)).first;
     return known->second;
-}
-
-void Audio::closeWhenQuiet() {
-    quietCheck.cancel();
-    quietCheck = after(quietSpell, [this] {
-        if (mixer->isSounding())
-            closeWhenQuiet();
-        else
-            mixer->close();
-    });
 }
 
 } // namespace zentiq::engine

@@ -4,22 +4,23 @@
 #include "engine/base/signal.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zentiq::engine {
 
-class Mixer;
+class Speaker;
 
 /// The clips in assets/sounds and the way to the speaker; `AudioSource` is what plays them. It is silent until
 /// `useSpeaker`, so tests and the driver never touch a sound card.
-class Audio : public Instance<Audio>, public Owner {
+class Audio : public Instance<Audio> {
 public:
     /// Every clip is a 16-bit mono WAV file at this rate.
     static constexpr int sampleRate = 44100;
 
     Audio();
-    ~Audio() override;
+    ~Audio();
 
     /// The device itself is opened by the first sound, and closed again after a quiet spell.
     void useSpeaker();
@@ -37,11 +38,8 @@ public:
     Signal<std::string_view, float> played;
 
 private:
-    void closeWhenQuiet();
-
-    std::unique_ptr<Mixer> mixer;
+    std::unique_ptr<Speaker> speaker;
     std::map<std::string, double, std::less<>> lengths;
-    Task quietCheck;
     int lastVoice = 0;
 };
 

@@ -22,6 +22,7 @@ public:
     void setVolume(int voice, float volume);
     void setPaused(bool newPaused);
     bool isSounding() const;
+    bool isOpen() const { return state == State::Open; }
     /// Gives back the device and the clips' memory until the next `play`.
     void close();
 

@@ -1,0 +1,77 @@
+#include "engine/audio/speaker.h"
+
+#include "engine/audio/mixer.h"
+
+#include <chrono>
+#include <future>
+
+namespace zentiq::engine {
+
+Speaker::Speaker(int sampleRate, double quietSeconds)
+    : quietSeconds(quietSeconds), worker([this, sampleRate](const std::stop_token& stop) { run(stop, sampleRate); }) {}
+
+// The worker goes first, as the last member, and closes the device as it ends.
+Speaker::~Speaker() = default;
+
+void Speaker::play(int voice, const std::string& file, float volume, bool loop) {
+    send([=](Mixer& mixer) { mixer.play(voice, file, volume, loop); });
+}
+
+void Speaker::fadeOut(int voice) {
+    send([=](Mixer& mixer) { mixer.fadeOut(voice); });
+}
+
+void Speaker::setVolume(int voice, float volume) {
+    send([=](Mixer& mixer) { mixer.setVolume(voice, volume); });
+}
+
+void Speaker::setPaused(bool paused) {
+    send([=](Mixer& mixer) { mixer.setPaused(paused); });
+}
+
+bool Speaker::isSounding() {
+    return ask([](const Mixer& mixer) { return mixer.isSounding(); });
+}
+
+bool Speaker::isOpen() {
+    return ask([](const Mixer& mixer) { return mixer.isOpen(); });
+}
+
+void Speaker::send(Command command) {
+    {
+        const std::scoped_lock lock(mutex);
+        commands.push_back(std::move(command));
+    }
+    wake.notify_one();
+}
+
+bool Speaker::ask(const std::function<bool(const Mixer&)>& question) {
+    std::promise<bool> answer;
+    std::future<bool> answered = answer.get_future();
+    send([&](Mixer& mixer) { answer.set_value(question(mixer)); });
+    return answered.get();
+}
+
+void Speaker::run(const std::stop_token& stop, int sampleRate) {
+    Mixer mixer(sampleRate);
+    while (!stop.stop_requested()) {
+        if (std::optional<Command> command = next(stop, mixer))
+            (*command)(mixer);
+        else if (!mixer.isSounding())
+            mixer.close();
+    }
+}
+
+std::optional<Speaker::Command> Speaker::next(const std::stop_token& stop, const Mixer& mixer) {
+    std::unique_lock lock(mutex);
+    const auto waiting = [this] { return !commands.empty(); };
+    // A closed device has nothing to give back, so it waits for as long as it takes.
+    if (mixer.isOpen() ? !wake.wait_for(lock, stop, std::chrono::duration<double>(quietSeconds), waiting)
+                       : !wake.wait(lock, stop, waiting))
+        return std::nullopt;
+    Command command = std::move(commands.front());
+    commands.pop_front();
+    return command;
+}
+
+} // namespace zentiq::engine
