@@ -38,7 +38,7 @@ void playCourse(FrameRun& run, Player::Pace pace) {
     Window window("Zentiq");
     window.showGround(palette::ground);
     window.setIcon(art::icon);
-    Audio::instance().useSpeaker();
+    const SpeakerInUse speaker;
     run.display = window.describe();
     window.onFrameEnd = Callback<bool>::unowned([&](bool drawn) { run.log.endFrame(drawn); });
     application.launch();

@@ -81,8 +81,8 @@ void Window::run(const std::function<void(double)>& frame) {
 
         // Presenting usually waits for the monitor; where it does not, this keeps to the frame rate. Frames a whole
         // number of milliseconds apart would come faster than the monitor's, fill its queue, and then wait in every
-        // present: the next one is due a frame after this one was, or after it began, if it was late.
-        due = std::max(due, now) + frameSeconds;
+        // present: the next one is due a frame after this one was, or after it began if it began a frame late.
+        due = now - due > frameSeconds ? now + frameSeconds : due + frameSeconds;
         if (const double spare = due - realSeconds(); spare > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(spare));
         const bool wasHidden = hidden;

@@ -39,6 +39,8 @@ public:
     int framesDrawn() const { return framesDrawn_; }
     /// Runs at the end of every frame, with whether it was presented, so that frames can be timed.
     Callback<bool> onFrameEnd;
+    /// What the window presented last.
+    const DrawList& presented() const { return shown; }
     /// The size of the picture and what draws it.
     std::string describe() const;
     /// Where a point of the canvas lies in the window, in the window's own coordinates from its top left.

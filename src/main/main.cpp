@@ -18,7 +18,7 @@ void play(const LaunchOptions& options) {
     // A phone shows its launch screen at once; the splash then draws over the same colour.
     window.showGround(palette::ground);
     window.setIcon(art::icon);
-    Audio::instance().useSpeaker();
+    const SpeakerInUse speaker;
 
     platform::Lifecycle& lifecycle = platform::Lifecycle::instance();
     window.onHidden = Callback<bool>::unowned([&](bool hidden) { lifecycle.setInBackground(hidden); });

@@ -34,6 +34,10 @@ void Audio::useSpeaker() {
     speaker = std::make_unique<Speaker>(sampleRate, quietSpell);
 }
 
+void Audio::stopSpeaker() {
+    speaker.reset();
+}
+
 void Audio::setPaused(bool paused) {
     if (speaker)
         speaker->setPaused(paused);

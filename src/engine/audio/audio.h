@@ -24,6 +24,7 @@ public:
 
     /// The device itself is opened by the first sound, and closed again after a quiet spell.
     void useSpeaker();
+    void stopSpeaker();
     /// Holds every voice where it is, for while the game is in the background.
     void setPaused(bool paused);
 
@@ -41,6 +42,16 @@ private:
     std::unique_ptr<Speaker> speaker;
     std::map<std::string, double, std::less<>> lengths;
     int lastVoice = 0;
+};
+
+/// The speaker, for as long as it lives. The speaker's thread sets SDL's sound up and takes it down, which must not
+/// overlap the main thread doing the same for the window: made after the window, it goes before it.
+class SpeakerInUse {
+public:
+    SpeakerInUse() { Audio::instance().useSpeaker(); }
+    ~SpeakerInUse() { Audio::instance().stopSpeaker(); }
+    SpeakerInUse(const SpeakerInUse&) = delete;
+    SpeakerInUse& operator=(const SpeakerInUse&) = delete;
 };
 
 } // namespace zentiq::engine

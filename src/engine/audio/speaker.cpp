@@ -1,14 +1,17 @@
 #include "engine/audio/speaker.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/base/faults.h"
+#include "engine/base/main_queue.h"
 
 #include <chrono>
+#include <exception>
 #include <future>
 
 namespace zentiq::engine {
 
 Speaker::Speaker(int sampleRate, double quietSeconds)
-    : quietSeconds(quietSeconds), worker([this, sampleRate](const std::stop_token& stop) { run(stop, sampleRate); }) {}
+    : quiet(quietSeconds), worker([this, sampleRate](const std::stop_token& stop) { run(stop, sampleRate); }) {}
 
 // The worker goes first, as the last member, and closes the device as it ends.
 Speaker::~Speaker() = default;
@@ -54,20 +57,33 @@ bool Speaker::ask(const std::function<bool(const Mixer&)>& question) {
 
 void Speaker::run(const std::stop_token& stop, int sampleRate) {
     Mixer mixer(sampleRate);
+    // The spell runs from the last moment anything was heard, or from the opening.
+    Clock::time_point closeAt = Clock::time_point::max();
     while (!stop.stop_requested()) {
-        if (std::optional<Command> command = next(stop, mixer))
-            (*command)(mixer);
-        else if (!mixer.isSounding())
-            mixer.close();
+        std::optional<Command> command = next(stop, closeAt);
+        try {
+            if (command)
+                (*command)(mixer);
+            else if (!mixer.isSounding())
+                mixer.close();
+        } catch (...) {
+            // Faults are told on the main thread, where the game keeps them.
+            MainQueue::instance().post(Callback<>::unowned(
+                [failure = std::current_exception()] { guarded([&] { std::rethrow_exception(failure); }); }));
+        }
+        if (!mixer.isOpen())
+            closeAt = Clock::time_point::max();
+        else if (mixer.isSounding() || closeAt == Clock::time_point::max())
+            closeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(quiet);
     }
 }
 
-std::optional<Speaker::Command> Speaker::next(const std::stop_token& stop, const Mixer& mixer) {
+std::optional<Speaker::Command> Speaker::next(const std::stop_token& stop, Clock::time_point closeAt) {
     std::unique_lock lock(mutex);
     const auto waiting = [this] { return !commands.empty(); };
     // A closed device has nothing to give back, so it waits for as long as it takes.
-    if (mixer.isOpen() ? !wake.wait_for(lock, stop, std::chrono::duration<double>(quietSeconds), waiting)
-                       : !wake.wait(lock, stop, waiting))
+    if (closeAt == Clock::time_point::max() ? !wake.wait(lock, stop, waiting)
+                                            : !wake.wait_until(lock, stop, closeAt, waiting))
         return std::nullopt;
     Command command = std::move(commands.front());
     commands.pop_front();

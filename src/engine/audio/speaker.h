@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -33,14 +34,15 @@ public:
 
 private:
     using Command = std::function<void(Mixer&)>;
+    using Clock = std::chrono::steady_clock;
 
     void send(Command command);
     bool ask(const std::function<bool(const Mixer&)>& question);
     void run(const std::stop_token& stop, int sampleRate);
-    /// The next command, or none once the device has been quiet for the spell, or the speaker is going.
-    std::optional<Command> next(const std::stop_token& stop, const Mixer& mixer);
+    /// The next command, or none once it is time to give the device back, or the speaker is going.
+    std::optional<Command> next(const std::stop_token& stop, Clock::time_point closeAt);
 
-    double quietSeconds;
+    std::chrono::duration<double> quiet;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<Command> commands;

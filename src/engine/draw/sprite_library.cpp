@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <exception>
+#include <system_error>
 #include <thread>
 
 namespace zentiq::engine {
@@ -100,24 +102,39 @@ const Region& SpriteLibrary::place(const SpriteSource& source, const Atlas::Key&
 }
 
 bool SpriteLibrary::rasterisePutAside() {
-    if (putAside.empty())
+    // Taken at once, so that a failure leaves nothing behind to fail again in every frame after.
+    const std::vector<Wanted> wanted = std::exchange(putAside, {});
+    if (wanted.empty())
         return false;
-    std::vector<Bitmap> pictures(putAside.size());
+    std::vector<Bitmap> pictures(wanted.size());
+    std::vector<std::exception_ptr> failures(wanted.size());
     std::atomic<size_t> next = 0;
     const auto rasteriseNext = [&] {
-        for (size_t i = next++; i < putAside.size(); i = next++)
-            pictures[i] = rasteriseSvg(*putAside[i].source, putAside[i].density);
+        for (size_t i = next++; i < wanted.size(); i = next++)
+            try {
+                pictures[i] = rasteriseSvg(*wanted[i].source, wanted[i].density);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
     };
     {
-        const size_t threads = std::min<size_t>(putAside.size(), std::max(std::thread::hardware_concurrency(), 1u));
+        const size_t threads = std::min<size_t>(wanted.size(), std::max(std::thread::hardware_concurrency(), 1u));
         std::vector<std::jthread> others;
-        for (size_t i = 1; i < threads; ++i)
-            others.emplace_back(rasteriseNext);
+        try {
+            while (others.size() + 1 < threads)
+                others.emplace_back(rasteriseNext);
+        } catch (const std::system_error&) {
+            // Fewer threads share the work.
+        }
         rasteriseNext();
     }
-    for (size_t i = 0; i < putAside.size(); ++i)
-        place(*putAside[i].source, putAside[i].key, std::move(pictures[i]));
-    putAside.clear();
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (!failures[i])
+            place(*wanted[i].source, wanted[i].key, std::move(pictures[i]));
+    // The frame reports it, and the picture is tried again the next time it is shown.
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     return true;
 }
 

@@ -213,6 +213,15 @@ TEST_F(HudButtons, BoardFullWarningHoldsStillUnderAScreenSoThatTheFrameBeneathIs
         hud().updateAlertOutline(false);
         wait(8);
     }
+
+    // What else moves the button goes on beneath the screen, such as the dock's fade as the button comes.
+    hud().updateAlertOutline(true);
+    wait(0.5);
+    view().dock->reveal(PowerUpTypes::HAMMER);
+    driver().tap("onBtnPauseClick");
+    wait(1);
+    EXPECT_EQ(hammer.alpha(), 1);
+    EXPECT_NEAR(hammer.scale().x, 1, 0.001);
 }
 
 TEST_F(HudButtons, NothingDrawnOverThePlayCatchesThePointer) {

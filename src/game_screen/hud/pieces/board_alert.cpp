@@ -125,8 +125,8 @@ void BoardAlert::stopPulses() {
         return;
     buttonPulse.cancel();
     powerupBtnParticle->stop();
-    powerUpButton.cancelTweens();
-    powerUpButton.tween().scale(1, settleSeconds).ease(ease::outQuad);
+    buttonScale.cancel();
+    buttonScale = powerUpButton.tween().scale(1, settleSeconds).ease(ease::outQuad);
 }
 
 void BoardAlert::pulseOutline() {
@@ -140,7 +140,9 @@ void BoardAlert::pulseOutline() {
 // A round that has begun is played to its end, even if the warning ends first.
 Routine BoardAlert::runPUAnim() {
     while (isAlertAnimRunning) {
-        powerUpButton.tween().scale(roomyScale(powerUpButton), punchSeconds).ease(ease::punch).repeat(punches);
+        buttonScale.cancel();
+        buttonScale =
+            powerUpButton.tween().scale(roomyScale(powerUpButton), punchSeconds).ease(ease::punch).repeat(punches);
         co_await seconds(punchSeconds * punches);
         powerupBtnParticle->playLooping();
         co_await seconds(sparkleSeconds);

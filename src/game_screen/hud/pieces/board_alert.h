@@ -35,6 +35,8 @@ private:
     bool soundPlayed = false;
     bool held = false;
     Task buttonPulse;
+    /// The button's own swelling, apart from whatever else moves it, such as the dock's fade.
+    Task buttonScale;
 };
 
 } // namespace zentiq
