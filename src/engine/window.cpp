@@ -149,25 +149,21 @@ void Window::setHidden(bool isHidden) {
 }
 
 bool Window::draw(bool afterPause) {
-    paint(Painter::Frame::New);
-    if (Graphics::instance().sprites.rasterisePutAside())
-        paint(Painter::Frame::Again);
+    SpriteLibrary& sprites = Graphics::instance().sprites;
+    {
+        // New pictures get their room as the frame is painted, and their pixels, side by side, before it is drawn.
+        const SpriteLibrary::PuttingAside newPictures(sprites);
+        Node& canvas = stage().canvas();
+        Painter painter(next, canvas.localRect(), viewport());
+        canvas.paintTree(painter);
+    }
+    sprites.rasterisePutAside();
     if (!std::exchange(exposed, false) && next == shown)
         return false;
     renderer.present(next, shown, afterPause);
     std::swap(next, shown);
     ++framesDrawn_;
     return true;
-}
-
-void Window::paint(Painter::Frame frame) {
-    // Painted again, the frame rasterises what it still lacks at once.
-    std::optional<SpriteLibrary::PuttingAside> newPictures;
-    if (frame == Painter::Frame::New)
-        newPictures.emplace(Graphics::instance().sprites);
-    Node& canvas = stage().canvas();
-    Painter painter(next, canvas.localRect(), viewport(), frame);
-    canvas.paintTree(painter);
 }
 
 Rect Window::viewport() const {

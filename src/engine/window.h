@@ -3,7 +3,6 @@
 #include "engine/base/callback.h"
 #include "engine/base/color.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
 
 #include <string>
@@ -53,8 +52,6 @@ private:
     void setHidden(bool isHidden);
     /// Whether it presented a frame. `afterPause` for the first frame after the loop was idle.
     bool draw(bool afterPause = false);
-    /// Paints the next frame into `next`.
-    void paint(Painter::Frame frame);
     Rect viewport() const;
     Vec2 toCanvas(int x, int y) const;
     /// Window coordinates to a pixel of the renderer's output.

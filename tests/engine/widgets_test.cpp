@@ -141,50 +141,37 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
 
 using Rasterising = StageTest;
 
-TEST_F(Rasterising, NewPicturesPutAsideAreRasterisedSideBySideAndPackedAsIfOneAfterAnother) {
-    SpriteLibrary& sprites = Graphics::instance().sprites;
-    const std::array<std::pair<const char*, float>, 3> wanted{
-        {{"items/rays", 0.7f}, {"items/sparkle", 0.5f}, {"items/glow", 1.0f}}};
+TEST_F(Rasterising, NewPicturesPutAsideArePackedAndDrawnAsIfRasterisedOneAfterAnother) {
+    const std::array<std::pair<const char*, float>, 4> wanted{
+        {{"items/rays", 0.7f}, {"items/sparkle", 0.5f}, {"items/glow", 1.0f}, {"items/rays", 0.3f}}};
+    Fonts& fonts = Graphics::instance().fonts;
+    Atlas aside;
+    Atlas inTurn;
+    SpriteLibrary putAside(fonts, aside);
+    SpriteLibrary oneByOne(fonts, inTurn);
+    const auto changesOf = [](Atlas& atlas) {
+        std::vector<std::tuple<TextureChange::Kind, TextureId, int, int, std::vector<uint8_t>>> changes;
+        for (const TextureChange& change : atlas.takeChanges())
+            changes.emplace_back(change.kind, change.texture, change.x, change.y, change.bitmap.pixels);
+        // A texture is made before it is written to either way; only that order counts.
+        std::ranges::sort(changes);
+        return changes;
+    };
     {
-        const SpriteLibrary::PuttingAside aside(sprites);
+        const SpriteLibrary::PuttingAside newPictures(putAside);
         for (int turn = 0; turn < 2; ++turn)
-            for (const auto& [name, density] : wanted)
-                EXPECT_EQ(sprites.region(sprites.source(Sprite{name}), density).texture, untextured)
-                    << "it draws nothing yet";
+            for (const auto& [name, density] : wanted) {
+                SCOPED_TRACE(name);
+                const Region& room = putAside.region(putAside.source(Sprite{name}), density);
+                const Region& drawn = oneByOne.region(oneByOne.source(Sprite{name}), density);
+                EXPECT_EQ(room.texture, drawn.texture);
+                EXPECT_EQ(room.uv, drawn.uv) << "packed in the order asked for";
+                EXPECT_EQ(room.pixels, drawn.pixels);
+            }
     }
-    EXPECT_TRUE(sprites.rasterisePutAside());
-    EXPECT_FALSE(sprites.rasterisePutAside()) << "each once";
-
-    // A library that rasterises each as it is asked for, into an atlas of its own, packs them in the same places.
-    Atlas atlas;
-    SpriteLibrary oneByOne(Graphics::instance().fonts, atlas);
-    for (const auto& [name, density] : wanted) {
-        SCOPED_TRACE(name);
-        const Region& put = sprites.region(sprites.source(Sprite{name}), density);
-        const Region& asked = oneByOne.region(oneByOne.source(Sprite{name}), density);
-        EXPECT_NE(put.texture, untextured);
-        EXPECT_EQ(put.pixels, asked.pixels);
-        EXPECT_EQ(put.uv, asked.uv);
-    }
-}
-
-TEST_F(Widgets, AFramePaintedAgainStartsNoPageOverUntilTheNextFrame) {
-    Atlas& atlas = Graphics::instance().atlas;
-    // Enough to fill the first page and spill, as the pictures of a frame put aside can.
-    std::vector<int> keys(12);
-    const auto insertAll = [&] {
-        for (int& key : keys)
-            atlas.insert({&key, 0}, Bitmap{250, 250, std::vector<uint8_t>(size_t{4} * 250 * 250)});
-    };
-    const auto allKnown = [&] {
-        return std::ranges::all_of(keys, [&](int& key) { return atlas.find({&key, 0}) != nullptr; });
-    };
-    DrawList list;
-    for (const auto frame : {Painter::Frame::Again, Painter::Frame::New}) {
-        insertAll();
-        const Painter painter(list, Rect::around({}, {100, 100}), {{}, {100, 100}}, frame);
-        EXPECT_EQ(allKnown(), frame == Painter::Frame::Again);
-    }
+    EXPECT_TRUE(putAside.rasterisePutAside());
+    EXPECT_FALSE(putAside.rasterisePutAside()) << "each once";
+    EXPECT_EQ(changesOf(aside), changesOf(inTurn)) << "the same pixels in the same places";
 }
 
 TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {

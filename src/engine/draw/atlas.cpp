@@ -60,22 +60,62 @@ const Region& Atlas::insertAlone(const Key& key, Bitmap bitmap) {
 const Region& Atlas::place(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive,
                            bool alone) {
     premultiply(bitmap);
-    const bool large = !bitmap.empty() && (alone || keepAlive || std::max(bitmap.width, bitmap.height) > largestShared);
-    std::optional<Region> region;
-    if (large) {
-        region = {createTexture(bitmap.width, bitmap.height), {{0, 0}, {1, 1}}, bitmap.size()};
-        changes.push_back({.texture = region->texture, .bitmap = std::move(bitmap)});
-    } else {
-        for (size_t i = 0; !region; ++i)
-            region = pack(i < pages.size() ? pages[i] : addPage(nextPageHeight(bitmap)), bitmap);
-    }
-    region->bearing = bearing;
-    return (entries[key] = {*region, frame, large, std::move(keepAlive)}).region;
+    Entry& entry = allot(key, bitmap.width, bitmap.height, !bitmap.empty() && (alone || keepAlive));
+    entry.region.bearing = bearing;
+    entry.keepAlive = std::move(keepAlive);
+    write(entry, std::move(bitmap));
+    return entry.region;
 }
 
-std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
-    const int width = bitmap.width + 2;
-    const int height = shelfHeight(bitmap.height);
+const Region& Atlas::reserve(const Key& key, Vec2 size, bool alone) {
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    return allot(key, width, height, alone && width > 0 && height > 0).region;
+}
+
+void Atlas::fill(const Key& key, Bitmap bitmap) {
+    const auto found = entries.find(key);
+    if (found == entries.end())
+        return;
+    const Vec2 room = found->second.region.pixels;
+    if (bitmap.size() != room) {
+        Bitmap fitted{static_cast<int>(room.x), static_cast<int>(room.y)};
+        fitted.pixels.resize(size_t{4} * fitted.width * fitted.height);
+        const size_t rowBytes = size_t{4} * std::min(fitted.width, bitmap.width);
+        for (int y = 0; y < std::min(fitted.height, bitmap.height) && rowBytes > 0; ++y)
+            std::memcpy(&fitted.pixels[size_t{4} * y * fitted.width], &bitmap.pixels[size_t{4} * y * bitmap.width],
+                        rowBytes);
+        bitmap = std::move(fitted);
+    }
+    premultiply(bitmap);
+    write(found->second, std::move(bitmap));
+}
+
+Atlas::Entry& Atlas::allot(const Key& key, int width, int height, bool ownTexture) {
+    const bool large = width > 0 && height > 0 && (ownTexture || std::max(width, height) > largestShared);
+    std::optional<std::pair<Region, Slot>> placed;
+    if (large) {
+        const TextureId texture = createTexture(width, height);
+        placed = {Region{texture, {{0, 0}, {1, 1}}, {static_cast<float>(width), static_cast<float>(height)}},
+                  Slot{texture}};
+    } else {
+        for (size_t i = 0; !placed; ++i)
+            placed = pack(i < pages.size() ? pages[i] : addPage(nextPageHeight(height)), width, height);
+    }
+    return entries[key] = {placed->first, frame, large, {}, placed->second};
+}
+
+void Atlas::write(const Entry& entry, Bitmap bitmap) {
+    const Slot& slot = entry.slot;
+    changes.push_back({.texture = slot.texture,
+                       .x = slot.x,
+                       .y = slot.y,
+                       .bitmap = entry.ownsTexture ? std::move(bitmap) : withGutter(bitmap)});
+}
+
+std::optional<std::pair<Region, Atlas::Slot>> Atlas::pack(Page& page, int pictureWidth, int pictureHeight) {
+    const int width = pictureWidth + 2;
+    const int height = shelfHeight(pictureHeight);
     const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
     const bool roomForShelf = top + height <= page.height;
     // The lowest shelf that takes it. One far too high is used only once the page has no room for another.
@@ -88,18 +128,18 @@ std::optional<Region> Atlas::pack(Page& page, const Bitmap& bitmap) {
     if (!shelf)
         return std::nullopt;
     const int x = std::exchange(shelf->used, shelf->used + width);
-    changes.push_back({.texture = page.texture, .x = x, .y = shelf->y, .bitmap = withGutter(bitmap)});
-    return Region{page.texture,
-                  {page.toUv(x + 1, shelf->y + 1, pageWidth),
-                   page.toUv(x + 1 + bitmap.width, shelf->y + 1 + bitmap.height, pageWidth)},
-                  bitmap.size()};
+    const Region region{page.texture,
+                        {page.toUv(x + 1, shelf->y + 1, pageWidth),
+                         page.toUv(x + 1 + pictureWidth, shelf->y + 1 + pictureHeight, pageWidth)},
+                        {static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)}};
+    return std::pair{region, Slot{page.texture, x, shelf->y}};
 }
 
-int Atlas::nextPageHeight(const Bitmap& picture) const {
+int Atlas::nextPageHeight(int pictureHeight) const {
     // Until the next frame decides, one page is allowed.
     if (pages.size() < pagesAllowed.value_or(1) || pageHeight >= largestPageSide)
         return pageHeight;
-    return std::clamp(shelfHeight(picture.height), pageHeight / spillPagesPerPage, pageHeight);
+    return std::clamp(shelfHeight(pictureHeight), pageHeight / spillPagesPerPage, pageHeight);
 }
 
 Atlas::Page& Atlas::addPage(int height) {

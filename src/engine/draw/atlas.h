@@ -48,6 +48,11 @@ public:
     /// On a texture of its own, however small: for a picture that is always stretched far past its raster, which
     /// would otherwise crowd the shared pages of the first screens.
     const Region& insertAlone(const Key& key, Bitmap bitmap);
+    /// Makes room for a picture of that size, drawn in later in the same frame with `fill`: pictures are packed in
+    /// the order a frame asks for them and rasterised afterwards, side by side.
+    const Region& reserve(const Key& key, Vec2 size, bool alone);
+    /// A picture of another size than its room is cut to it or padded with clear pixels.
+    void fill(const Key& key, Bitmap bitmap);
 
     /// Drops what has gone stale. Regions stay valid from one call to the next.
     void beginFrame();
@@ -67,25 +72,34 @@ private:
         /// The pixel's place in the page, from 0 to 1.
         Vec2 toUv(int x, int y, int width) const;
     };
+    /// Where a picture's pixels go, with its clear border on a shared page.
+    struct Slot {
+        TextureId texture = 0;
+        int x = 0;
+        int y = 0;
+    };
     struct Entry {
         Region region;
         int lastFrame = 0;
         bool ownsTexture = false;
         std::shared_ptr<const void> keepAlive;
+        Slot slot;
     };
     struct KeyHash {
         size_t operator()(const Key& key) const { return std::hash<const void*>{}(key.source) * 31 + key.variant; }
     };
 
     const Region& place(const Key& key, Bitmap bitmap, Vec2 bearing, std::shared_ptr<const void> keepAlive, bool alone);
+    Entry& allot(const Key& key, int width, int height, bool ownTexture);
+    void write(const Entry& entry, Bitmap bitmap);
     TextureId createTexture(int width, int height);
     void destroyTexture(TextureId texture);
     Page& addPage(int height);
     /// Whether the shared pages hold pictures that the last frame did not draw.
     bool holdsUnshown() const;
     /// A page beyond those allowed lasts until the next frame starts over, so it need only take this picture.
-    int nextPageHeight(const Bitmap& picture) const;
-    std::optional<Region> pack(Page& page, const Bitmap& bitmap);
+    int nextPageHeight(int pictureHeight) const;
+    std::optional<std::pair<Region, Slot>> pack(Page& page, int width, int height);
 
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::vector<Page> pages;

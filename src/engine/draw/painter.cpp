@@ -51,15 +51,14 @@ uint8_t toByte(float value) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport, Frame frame)
+Painter::Painter(DrawList& list, const Rect& area, const Rect& viewport)
     : list(list), atlas(Graphics::instance().atlas), viewport(viewport),
       pixelsPerUnit(viewport.size().y / area.size().y) {
     const Vec2 zoom{viewport.size().x / area.size().x, -pixelsPerUnit};
     state.toPixels = {{zoom.x, 0}, {0, zoom.y}, viewport.centre() - area.centre() * zoom};
     state.clip = viewport;
     list.clear();
-    if (frame == Frame::New)
-        atlas.beginFrame();
+    atlas.beginFrame();
 }
 
 Painter::~Painter() {
@@ -115,8 +114,6 @@ void Painter::addTriangle(int a, int b, int c) {
 }
 
 void Painter::image(const Region& region, const Rect& rect, Color color, const Rect& part) {
-    if (region.texture == untextured)
-        return;
     const int first = beginShape(region.texture);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
         addVertex(rect.min + rect.size() * corner, uvAt(region, part.min + part.size() * corner), color);
@@ -125,8 +122,6 @@ void Painter::image(const Region& region, const Rect& rect, Color color, const R
 }
 
 void Painter::nineSlice(const Region& region, const Rect& rect, Color color, float border, Vec2 share) {
-    if (region.texture == untextured)
-        return;
     border = std::min({border, rect.size().x / 2, rect.size().y / 2});
     const Rect middle = rect.inset(Insets::all(border));
     const std::array<Vec2, 4> cuts{rect.min, middle.min, middle.max, rect.max};
@@ -138,8 +133,6 @@ void Painter::nineSlice(const Region& region, const Rect& rect, Color color, flo
 }
 
 void Painter::sector(const Region& region, const Rect& rect, Color color, float amount) {
-    if (region.texture == untextured)
-        return;
     const auto addPoint = [&](Vec2 share) { addVertex(rect.min + rect.size() * share, uvAt(region, share), color); };
     const auto addEdgePoint = [&](float turned) {
         const Vec2 ray = Vec2::atAngle(90 - turned);

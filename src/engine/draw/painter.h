@@ -29,12 +29,8 @@ public:
     /// Enters a child's space, until it goes out of scope.
     class Scope;
 
-    /// A frame painted again, once the pictures that it put aside are rasterised, keeps the atlas's frame: a page
-    /// filled in between is started over in the next one.
-    enum class Frame { New, Again };
-
     /// Starts a frame in `list`, showing `area` of the canvas in `viewport` of the target.
-    Painter(DrawList& list, const Rect& area, const Rect& viewport, Frame frame = Frame::New);
+    Painter(DrawList& list, const Rect& area, const Rect& viewport);
     /// The list is complete, and its batches joined, once the painter is gone.
     ~Painter();
     Painter(const Painter&) = delete;

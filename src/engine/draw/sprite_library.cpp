@@ -24,6 +24,8 @@ constexpr float sizesPerOctave = 4;
 constexpr float smallSide = 160;
 constexpr float smallOversampling = 1.3f;
 constexpr float longestSide = 2400;
+/// The largest picture sets the time; more threads would only hold more half-made pictures at once.
+constexpr size_t mostRasterisers = 4;
 
 /// 0 when the root element does not have it.
 float optionalRootAttribute(std::string_view svg, const std::string& name) {
@@ -64,8 +66,10 @@ Bitmap rasteriseSvg(const SpriteSource& source, float density) {
                   : Bitmap{};
 }
 
-/// A picture that is not rasterised yet.
-const Region noPicture{};
+Vec2 rasterSize(const SpriteSource& source, float density) {
+    const Vec2 pixels = source.size * density;
+    return {static_cast<float>(wholePixels(pixels.x)), static_cast<float>(wholePixels(pixels.y))};
+}
 
 } // namespace
 
@@ -89,11 +93,10 @@ const Region& SpriteLibrary::region(const SpriteSource& source, float density) {
     if (const Region* known = atlas.find(key))
         return *known;
     const float rasterDensity = std::exp2(step / sizesPerOctave);
-    if (!puttingAside || source.kind != Sprite::Kind::Svg)
+    if (!puttingAside || source.kind != Sprite::Kind::Svg || source.content.empty())
         return place(source, key, rasterise(source, rasterDensity));
-    if (std::ranges::none_of(putAside, [&](const Wanted& wanted) { return wanted.key == key; }))
-        putAside.push_back({&source, key, rasterDensity});
-    return noPicture;
+    putAside.push_back({&source, key, rasterDensity});
+    return atlas.reserve(key, rasterSize(source, rasterDensity), source.largestRaster > 0);
 }
 
 const Region& SpriteLibrary::place(const SpriteSource& source, const Atlas::Key& key, Bitmap picture) {
@@ -118,7 +121,8 @@ bool SpriteLibrary::rasterisePutAside() {
             }
     };
     {
-        const size_t threads = std::min<size_t>(wanted.size(), std::max(std::thread::hardware_concurrency(), 1u));
+        const size_t threads =
+            std::min<size_t>({wanted.size(), std::max(std::thread::hardware_concurrency(), 1u), mostRasterisers});
         std::vector<std::jthread> others;
         try {
             while (others.size() + 1 < threads)
@@ -128,10 +132,10 @@ bool SpriteLibrary::rasterisePutAside() {
         }
         rasteriseNext();
     }
+    // A picture that failed stays clear, so that nothing that lay there before shows through.
     for (size_t i = 0; i < wanted.size(); ++i)
-        if (!failures[i])
-            place(*wanted[i].source, wanted[i].key, std::move(pictures[i]));
-    // The frame reports it, and the picture is tried again the next time it is shown.
+        atlas.fill(wanted[i].key, std::move(pictures[i]));
+    // The frame reports it.
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);

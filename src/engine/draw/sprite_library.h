@@ -29,12 +29,12 @@ public:
     /// A missing file is reported as a fault, once, and draws nothing.
     const SpriteSource& source(Sprite sprite);
     /// The picture with at least `density` pixels to one of its units. While pictures are put aside, an SVG that is
-    /// not rasterised yet gives a region with no texture, which draws nothing.
+    /// new gets its room in the atlas at once, and its pixels from `rasterisePutAside` before the frame is drawn.
     const Region& region(const SpriteSource& source, float density);
     Bitmap rasterise(const SpriteSource& source, float density);
 
-    /// A frame that shows several new pictures is painted once to learn them, and again once they are rasterised
-    /// side by side: a screen that opens then costs its largest picture rather than all of them.
+    /// A frame that shows several new pictures rasterises them side by side once it is painted: a screen that opens
+    /// then costs its largest picture rather than all of them.
     class PuttingAside {
     public:
         explicit PuttingAside(SpriteLibrary& sprites) : sprites(sprites) { sprites.puttingAside = true; }
@@ -45,8 +45,7 @@ public:
     private:
         SpriteLibrary& sprites;
     };
-    /// Rasterises what was put aside on as many threads as there are cores, and packs them in the order they were
-    /// asked for. False if there was nothing.
+    /// Rasterises what was put aside on several threads, into the room kept for each. False if there was nothing.
     bool rasterisePutAside();
 
 private:
