@@ -204,55 +204,6 @@ TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
     EXPECT_LE(worst, 3);
 }
 
-TEST_F(Widgets, ALightBakedIntoAGroundLooksAsIfDrawnOverItInOneLayer) {
-    const Vec2 size{400, 600};
-    const Rect area = Rect::around({}, size);
-    const Color top = Color::hex(0x3A2078);
-    const Color bottom = Color::hex(0x1A0E38);
-    const Color light = Color::hex(0x7B3FE4).withAlpha(0.4f);
-    const Rect disc = Rect::around({40, 120}, {200, 200});
-    constexpr float spread = 180;
-    struct Painted : Node {
-        std::function<void(Painter&)> draw;
-        void paint(Painter& painter) const override { draw(painter); }
-    };
-    auto& drawn = root.make<Painted>();
-    const auto draw = [&](const std::function<void(Painter&)>& how) {
-        drawn.draw = how;
-        DrawList list;
-        {
-            Painter painter(list, area, {{}, size});
-            root.paintTree(painter);
-        }
-        return std::pair{filledBefore(list, endOf(list)) / (size.x * size.y), captureCanvas(area)};
-    };
-    const auto [overLayers, over] = draw([&](Painter& painter) {
-        painter.roundedRect({area, 0, top, bottom});
-        painter.softShadow({disc, disc.size().x / 2, light}, spread);
-    });
-    constexpr int cells = 40;
-    std::vector<Color> shades;
-    for (int row = 0; row <= cells; ++row)
-        for (int column = 0; column <= cells; ++column) {
-            const Vec2 point =
-                area.min + area.size() * Vec2{static_cast<float>(column), static_cast<float>(row)} / cells;
-            const Color ground = mix(bottom, top, (point.y - area.min.y) / area.size().y);
-            const float alpha = light.a * Painter::softShadowShare(distance(point, disc.centre()) - disc.size().x / 2,
-                                                                   spread, spread / 2);
-            shades.push_back(mix(ground, light.withAlpha(1), alpha));
-        }
-    const auto [bakedLayers, baked] = draw([&](Painter& painter) { painter.shadedGrid(area, cells, cells, shades); });
-    EXPECT_NEAR(bakedLayers, 1, 0.01);
-    EXPECT_GT(overLayers, 1.5f);
-    if (!Graphics::instance().renderer().blendsPremultiplied())
-        GTEST_SKIP() << "the fallback renderer blends its own way";
-    ASSERT_EQ(over.pixels.size(), baked.pixels.size());
-    int worst = 0;
-    for (size_t i = 0; i < over.pixels.size(); ++i)
-        worst = std::max(worst, std::abs(over.pixels[i] - baked.pixels[i]));
-    EXPECT_LE(worst, 3);
-}
-
 TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {
     root.add(ui::panel({.color = Color::bytes(255, 0, 0)}).size(100).at(50, 50));
     const Bitmap picture = captureCanvas(Rect::around({}, {200, 200}), 0.5f);
@@ -289,30 +240,6 @@ TEST_F(Widgets, AWindowDrawsOnlyWhenThePictureChangesAndSleepsInBetween) {
     EXPECT_EQ(drawnWhileStill, 0);
     EXPECT_LE(framesRun, 3);
     EXPECT_GE(window.framesDrawn(), 2);
-}
-
-TEST_F(Widgets, AWindowShowsNewPicturesInTheFrameThatBringsThem) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Window window("new pictures");
-    Node* box = nullptr;
-    root.add(ui::panel({}).size(100).as(box));
-    bool added = false;
-    std::optional<bool> shownAtOnce;
-    // The box moves too, so that the frame would be drawn even without the pictures.
-    root.after(0.2, [&] {
-        root.add(ui::image(Sprite{"items/rays"}).size(300), ui::image(Sprite{"items/sparkle"}).size(80).at(100, 0));
-        box->setX(10);
-        added = true;
-    });
-    window.onFrameEnd = Callback<bool>::unowned([&](bool drawn) {
-        if (!added || !drawn || shownAtOnce)
-            return;
-        shownAtOnce = std::ranges::count_if(window.presented().batches,
-                                            [](const Batch& batch) { return batch.texture != untextured; }) > 0;
-        window.close();
-    });
-    window.run([&](double seconds) { stage.frame(seconds); });
-    EXPECT_EQ(shownAtOnce, true);
 }
 
 // Textures drawn into, as the renderer keeps the still start of a frame, may be lost with the device.

@@ -4,6 +4,8 @@
 #include "engine/base/faults.h"
 #include "engine/base/main_queue.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <exception>
 #include <future>
@@ -56,6 +58,10 @@ bool Speaker::ask(const std::function<bool(const Mixer&)>& question) {
 }
 
 void Speaker::run(const std::stop_token& stop, int sampleRate) {
+    // SDL keeps data for each thread, its last error among it, until a thread that it did not make says it is done.
+    const struct TlsCleanup {
+        ~TlsCleanup() { SDL_TLSCleanup(); }
+    } tlsCleanup;
     Mixer mixer(sampleRate);
     // The spell runs from the last moment anything was heard, or from the opening.
     Clock::time_point closeAt = Clock::time_point::max();

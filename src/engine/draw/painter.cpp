@@ -8,8 +8,6 @@ namespace {
 
 constexpr float nearMargin = 120;
 constexpr int finestCorner = 16;
-/// Beyond the shape's edge, as shares of the spread, and how strong the shadow is there; it is whole within.
-constexpr std::array<std::pair<float, float>, 3> shadowRings{{{0.2f, 0.4f}, {0.6f, 0.1f}, {1.0f, 0.0f}}};
 
 /// A quarter circle, from the x axis to the y axis.
 const std::array<Vec2, finestCorner + 1> quarterCircle = [] {
@@ -218,39 +216,6 @@ void Painter::roundedFrame(const Contour& outside, float thickness) {
              false);
 }
 
-float Painter::softShadowShare(float distance, float spread, float inwards) {
-    const float from = -inwards;
-    for (float last = from, lastShare = 1; const auto& [reach, share] : shadowRings) {
-        const float at = reach * spread;
-        if (distance < at)
-            return distance <= last ? lastShare : mix(lastShare, share, (distance - last) / (at - last));
-        last = at;
-        lastShare = share;
-    }
-    return 0;
-}
-
-void Painter::shadedGrid(const Rect& rect, int columns, int rows, std::span<const Color> colors) {
-    if (columns < 1 || rows < 1 || colors.size() != static_cast<size_t>(columns + 1) * (rows + 1) || !isInView(rect))
-        return;
-    const bool opaque = std::ranges::all_of(colors, [](const Color& color) { return color.a >= 1; });
-    if (hidesEverything({rect, 0, Color{0, 0, 0, opaque ? 1.0f : 0.0f}}))
-        list.clear();
-    const int first = beginShape(untextured);
-    for (int row = 0; row <= rows; ++row)
-        for (int column = 0; column <= columns; ++column) {
-            const Vec2 share{static_cast<float>(column) / static_cast<float>(columns),
-                             static_cast<float>(row) / static_cast<float>(rows)};
-            addVertex(rect.min + rect.size() * share, {}, colors[static_cast<size_t>(row * (columns + 1) + column)]);
-        }
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const int corner = first + row * (columns + 1) + column;
-            addTriangle(corner, corner + 1, corner + columns + 2);
-            addTriangle(corner, corner + columns + 2, corner + columns + 1);
-        }
-}
-
 void Painter::softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy) {
     const Contour edge = withFittingRadius(shape);
     const float inwards = std::min(spread / 2, edge.radius);
@@ -259,8 +224,8 @@ void Painter::softShadow(const Contour& shape, float spread, const std::optional
     const bool hidden = coveredBy && drawsOpaque(coveredBy->top) && drawsOpaque(coveredBy->bottom) &&
                         liesWithin(middle, *coveredBy, pixel());
     // The corners stay as fine as the outermost ring needs, whether or not the middle is drawn.
-    const auto ring = [&](size_t i) { return edge.grown(spread * shadowRings[i].first).faded(shadowRings[i].second); };
-    const std::array rings{middle, ring(0), ring(1), ring(2)};
+    const std::array rings{middle, edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
+                           edge.grown(spread).faded(0)};
     contours(rings, !hidden, &rings.back());
 }
 

@@ -57,12 +57,6 @@ public:
     void roundedFrame(const Contour& outside, float thickness);
     /// `coveredBy` is a shape drawn over the shadow next; where it is opaque and hides the middle, that is left out.
     void softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy = {});
-    /// How strong a soft shadow is `distance` beyond its shape's edge (negative within), where it reaches `inwards`
-    /// into the shape: for a shadow or a light baked into other colours.
-    static float softShadowShare(float distance, float spread, float inwards);
-    /// A smooth field of colour in one layer, such as light falling on a ground: `colors` holds the corners of the
-    /// cells, row by row from the lower left, and is blended between them.
-    void shadedGrid(const Rect& rect, int columns, int rows, std::span<const Color> colors);
     /// The length of one pixel of the target, in the current node's units.
     float unitsPerPixel() const { return pixel(); }
     /// Whether a shape of that colour hides what lies beneath it.

@@ -125,8 +125,13 @@ bool SpriteLibrary::rasterisePutAside() {
             std::min<size_t>({wanted.size(), std::max(std::thread::hardware_concurrency(), 1u), mostRasterisers});
         std::vector<std::jthread> others;
         try {
+            // SDL keeps data for each thread, its last error among it, until a thread that it did not make says it
+            // is done.
             while (others.size() + 1 < threads)
-                others.emplace_back(rasteriseNext);
+                others.emplace_back([&] {
+                    rasteriseNext();
+                    SDL_TLSCleanup();
+                });
         } catch (const std::system_error&) {
             // Fewer threads share the work.
         }

@@ -25,28 +25,13 @@ constexpr Square squares[] = {
 };
 
 /// Drawn as shapes: a picture as large as the window would cost megabytes, and a hitch to rasterise.
-/// Small enough that the light's fall-off, blended across a cell, stays within a step of colour.
-constexpr float cellSide = 48;
-
-/// The ground's gradient with the light over it, worked out here: drawn as a shadow over the ground, the light had
-/// cost a second layer over most of the window.
-Color litGround(Vec2 point, const Rect& box) {
-    const Color ground = mix(bottomColor, topColor, (point.y - box.min.y) / std::max(box.size().y, 1.0f));
-    const float radius = light.size().x / 2;
-    const float beyond = distance(point, light.centre()) - radius;
-    const float alpha = lightColor.a * Painter::softShadowShare(beyond, lightSpread, std::min(lightSpread / 2, radius));
-    const auto over = [&](float lit, float below) { return lit * alpha + below * (1 - alpha); };
-    return {over(lightColor.r, ground.r), over(lightColor.g, ground.g), over(lightColor.b, ground.b), 1};
-}
-
 class Backdrop : public Node {
     void paint(Painter& painter) const override {
         const Rect box = localRect();
         const Painter::Scope clipped(painter, {}, 1);
         painter.clipTo(box);
-        if (box != shadedBox)
-            shade(box);
-        painter.shadedGrid(box, columns, rows, shades);
+        painter.roundedRect({box, 0, topColor, bottomColor});
+        painter.softShadow({light, PanelStyle::round, lightColor}, lightSpread);
         for (const Square& square : squares) {
             const Vec2 right = Vec2::atAngle(square.degrees);
             const Painter::Scope turned(painter, {right, {-right.y, right.x}, square.place * box.max}, 1);
@@ -54,23 +39,6 @@ class Backdrop : public Node {
                                  squareColor.withAlpha(0.09f), squareColor.withAlpha(0.02f)});
         }
     }
-
-    void shade(const Rect& box) const {
-        shadedBox = box;
-        columns = std::max(static_cast<int>(std::ceil(box.size().x / cellSide)), 1);
-        rows = std::max(static_cast<int>(std::ceil(box.size().y / cellSide)), 1);
-        shades.clear();
-        for (int row = 0; row <= rows; ++row)
-            for (int column = 0; column <= columns; ++column)
-                shades.push_back(litGround(
-                    box.min + box.size() * Vec2{static_cast<float>(column) / columns, static_cast<float>(row) / rows},
-                    box));
-    }
-
-    mutable Rect shadedBox;
-    mutable int columns = 0;
-    mutable int rows = 0;
-    mutable std::vector<Color> shades;
 };
 
 } // namespace
