@@ -142,8 +142,12 @@ TEST_F(Widgets, AnEdgelessPictureIsRasterisedOnceForEverySizeFromItsLargestRaste
 using Rasterising = StageTest;
 
 TEST_F(Rasterising, NewPicturesPutAsideArePackedAndDrawnAsIfRasterisedOneAfterAnother) {
-    const std::array<std::pair<const char*, float>, 4> wanted{
-        {{"items/rays", 0.7f}, {"items/sparkle", 0.5f}, {"items/glow", 1.0f}, {"items/rays", 0.3f}}};
+    // The wide one comes out of SDL_image a pixel narrower than its size times the density.
+    const std::array<std::pair<const char*, float>, 5> wanted{{{"items/rays", 0.7f},
+                                                               {"items/sparkle", 0.5f},
+                                                               {"items/glow", 1.0f},
+                                                               {"items/rays", 0.3f},
+                                                               {"blocks/infinity", 2.3f}}};
     Fonts& fonts = Graphics::instance().fonts;
     Atlas aside;
     Atlas inTurn;

@@ -66,9 +66,12 @@ Bitmap rasteriseSvg(const SpriteSource& source, float density) {
                   : Bitmap{};
 }
 
+/// What `rasteriseSvg` gives: SDL_image keeps the picture's shape, scaling by the tighter side, and rounds up.
 Vec2 rasterSize(const SpriteSource& source, float density) {
     const Vec2 pixels = source.size * density;
-    return {static_cast<float>(wholePixels(pixels.x)), static_cast<float>(wholePixels(pixels.y))};
+    const float scale = std::min(static_cast<float>(wholePixels(pixels.x)) / source.size.x,
+                                 static_cast<float>(wholePixels(pixels.y)) / source.size.y);
+    return {std::ceil(source.size.x * scale), std::ceil(source.size.y * scale)};
 }
 
 } // namespace
