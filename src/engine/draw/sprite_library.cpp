@@ -124,6 +124,10 @@ bool SpriteLibrary::rasterisePutAside() {
             }
     };
     {
+        // SDL shares one description of a pixel format among the surfaces that use it, made by the first that asks.
+        // Made here, before the threads, it is only ever found by them.
+        static const SDL_PixelFormat* const rasterFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+        (void)rasterFormat;
         const size_t threads =
             std::min<size_t>({wanted.size(), std::max(std::thread::hardware_concurrency(), 1u), mostRasterisers});
         std::vector<std::jthread> others;
