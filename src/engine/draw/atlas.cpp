@@ -25,14 +25,20 @@ void premultiply(Bitmap& bitmap) {
                 pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
 }
 
+/// The picture on a clear one of that size, `margin` pixels in from its top left; what does not fit is cut off.
+Bitmap onClear(const Bitmap& bitmap, int width, int height, int margin) {
+    Bitmap clear{width, height};
+    clear.pixels.resize(size_t{4} * width * height);
+    const int columns = std::min(bitmap.width, width - margin);
+    for (int y = 0; y < std::min(bitmap.height, height - margin) && columns > 0; ++y)
+        std::memcpy(&clear.pixels[size_t{4} * ((y + margin) * width + margin)],
+                    &bitmap.pixels[size_t{4} * y * bitmap.width], size_t{4} * columns);
+    return clear;
+}
+
 /// A clear pixel all round keeps neighbours from bleeding in and smooths the edges of turned pictures.
 Bitmap withGutter(const Bitmap& bitmap) {
-    Bitmap padded{bitmap.width + 2, bitmap.height + 2};
-    padded.pixels.resize(size_t{4} * padded.width * padded.height);
-    for (size_t y = 0; y < static_cast<size_t>(bitmap.height) && bitmap.width > 0; ++y)
-        std::memcpy(&padded.pixels[4 * ((y + 1) * padded.width + 1)], &bitmap.pixels[4 * y * bitmap.width],
-                    size_t{4} * bitmap.width);
-    return padded;
+    return onClear(bitmap, bitmap.width + 2, bitmap.height + 2, 1);
 }
 
 } // namespace
@@ -78,15 +84,8 @@ void Atlas::fill(const Key& key, Bitmap bitmap) {
     if (found == entries.end())
         return;
     const Vec2 room = found->second.region.pixels;
-    if (bitmap.size() != room) {
-        Bitmap fitted{static_cast<int>(room.x), static_cast<int>(room.y)};
-        fitted.pixels.resize(size_t{4} * fitted.width * fitted.height);
-        const size_t rowBytes = size_t{4} * std::min(fitted.width, bitmap.width);
-        for (int y = 0; y < std::min(fitted.height, bitmap.height) && rowBytes > 0; ++y)
-            std::memcpy(&fitted.pixels[size_t{4} * y * fitted.width], &bitmap.pixels[size_t{4} * y * bitmap.width],
-                        rowBytes);
-        bitmap = std::move(fitted);
-    }
+    if (bitmap.size() != room)
+        bitmap = onClear(bitmap, static_cast<int>(room.x), static_cast<int>(room.y), 0);
     premultiply(bitmap);
     write(found->second, std::move(bitmap));
 }
@@ -96,8 +95,7 @@ Atlas::Entry& Atlas::allot(const Key& key, int width, int height, bool ownTextur
     std::optional<std::pair<Region, Slot>> placed;
     if (large) {
         const TextureId texture = createTexture(width, height);
-        placed = {Region{texture, {{0, 0}, {1, 1}}, {static_cast<float>(width), static_cast<float>(height)}},
-                  Slot{texture}};
+        placed = {Region{texture, {{0, 0}, {1, 1}}, {static_cast<float>(width), static_cast<float>(height)}}, Slot{}};
     } else {
         for (size_t i = 0; !placed; ++i)
             placed = pack(i < pages.size() ? pages[i] : addPage(nextPageHeight(height)), width, height);
@@ -106,10 +104,9 @@ Atlas::Entry& Atlas::allot(const Key& key, int width, int height, bool ownTextur
 }
 
 void Atlas::write(const Entry& entry, Bitmap bitmap) {
-    const Slot& slot = entry.slot;
-    changes.push_back({.texture = slot.texture,
-                       .x = slot.x,
-                       .y = slot.y,
+    changes.push_back({.texture = entry.region.texture,
+                       .x = entry.slot.x,
+                       .y = entry.slot.y,
                        .bitmap = entry.ownsTexture ? std::move(bitmap) : withGutter(bitmap)});
 }
 
@@ -132,7 +129,7 @@ std::optional<std::pair<Region, Atlas::Slot>> Atlas::pack(Page& page, int pictur
                         {page.toUv(x + 1, shelf->y + 1, pageWidth),
                          page.toUv(x + 1 + pictureWidth, shelf->y + 1 + pictureHeight, pageWidth)},
                         {static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)}};
-    return std::pair{region, Slot{page.texture, x, shelf->y}};
+    return std::pair{region, Slot{x, shelf->y}};
 }
 
 int Atlas::nextPageHeight(int pictureHeight) const {

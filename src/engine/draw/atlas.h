@@ -72,9 +72,8 @@ private:
         /// The pixel's place in the page, from 0 to 1.
         Vec2 toUv(int x, int y, int width) const;
     };
-    /// Where a picture's pixels go, with its clear border on a shared page.
+    /// Where in its region's texture a picture's pixels go, with its clear border on a shared page.
     struct Slot {
-        TextureId texture = 0;
         int x = 0;
         int y = 0;
     };
