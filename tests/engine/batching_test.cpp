@@ -90,5 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"OneClip", {{topLeft, red}, {middle, green}}, 1}),
     [](const auto& each) { return each.param.name; });
 
+TEST(Batching, AnOccluderFollowsItsShapeWhenItMovesBack) {
+    DrawList list = listOf({{topLeft, red}, {topRight, blue, rightHalf}, {bottomLeft, green}});
+    list.occluders.push_back({bottomLeft, 12});
+    joinBatches(list);
+    ASSERT_EQ(list.batches.size(), 2u);
+    ASSERT_EQ(list.occluders.size(), 1u);
+    const int at = list.occluders[0].firstIndex;
+    EXPECT_EQ(at, 6) << "after red, in its batch";
+    EXPECT_EQ(
+        list.vertices[static_cast<size_t>(list.batches[0].firstVertex + list.indices[static_cast<size_t>(at)])].color,
+        green);
+}
+
 } // namespace
 } // namespace zentiq::engine

@@ -84,6 +84,26 @@ TEST_F(LayerCache, DrawsEveryFrameAsIfDrawnWhole) {
     expectDrawn({{whole, grey}, {{{0, 0}, {40, 20}}, green}});
 }
 
+TEST_F(LayerCache, DrawsWhatALargeOpaqueSquareHidesOnlyAroundIt) {
+    Renderer& renderer = Graphics::instance().renderer();
+    const int fromCache = renderer.framesFromCache();
+    constexpr Rgba brown{120, 60, 0, 255};
+    // The ground is kept. A small square that changes lies partly beneath a large one that slides over it, off the
+    // pixel grid, where each renderer rounds its edges its own way.
+    for (int frame = 0; frame < framesToCache + 6; ++frame) {
+        const float x = static_cast<float>(frame % 6) * 2;
+        const Rect cover{{x + 9.3f, 3.3f}, {x + 30.3f, 27.7f}};
+        DrawList list = listOf({{whole, grey},
+                                {{{0, 0}, {40, 20}}, green},
+                                {{{2, 2}, {30, 12}}, frame % 2 == 0 ? red : blue},
+                                {cover, brown}});
+        list.occluders.push_back({cover, 18});
+        const Bitmap kept = renderer.capture(list, picture);
+        ASSERT_EQ(kept.pixels, renderer.captureWhole(list, picture).pixels) << "frame " << frame;
+    }
+    EXPECT_GT(renderer.framesFromCache(), fromCache);
+}
+
 /// A square of one colour, premultiplied as the atlas keeps it.
 Bitmap plainPicture(Rgba colour) {
     constexpr int side = 200;

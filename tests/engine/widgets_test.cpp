@@ -10,6 +10,7 @@
 #include "engine/window.h"
 
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 namespace zentiq::engine {
 namespace {
@@ -207,6 +208,49 @@ TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
         worst = std::max(worst, std::abs(part.pixels[i] - whole.pixels[i]));
     EXPECT_LE(worst, 3);
 }
+
+struct OccluderCase {
+    std::string name;
+    Painter::Contour shape;
+    /// Degrees that the shape is turned by.
+    float turned = 0;
+    bool hides = false;
+};
+
+class Occluders : public StageTest, public testing::WithParamInterface<OccluderCase> {};
+
+TEST_P(Occluders, AreToldForLargeOpaqueUprightRectanglesAlone) {
+    const Vec2 size{400, 300};
+    DrawList list;
+    {
+        Painter painter(list, Rect::around({}, size), {{}, size});
+        painter.roundedRect({Rect::around({}, {40, 40}), 8, Color::hex(0x202020)});
+        const Vec2 right = Vec2::atAngle(GetParam().turned);
+        const Painter::Scope turned(painter, {right, {-right.y, right.x}, {}}, 1);
+        painter.roundedRect(GetParam().shape);
+    }
+    if (!GetParam().hides) {
+        EXPECT_THAT(list.occluders, testing::IsEmpty());
+        return;
+    }
+    ASSERT_EQ(list.occluders.size(), 1u);
+    // In the target's pixels, y down, and from the shape's first triangle on.
+    EXPECT_EQ(list.occluders[0].rect, (Rect{{100, 0}, {400, 150}}));
+    const Cut at = cutAt(list, list.occluders[0].firstIndex);
+    EXPECT_GT(at, Cut{}) << "after the small square";
+    EXPECT_EQ(filledBefore(list, endOf(list)) - filledBefore(list, at), 300 * 150);
+}
+
+const Color grey = Color::hex(0x808080);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Occluders,
+    testing::Values(OccluderCase{"OpaqueAndHalfTheView", {{{-100, 0}, {200, 150}}, 0, grey}, 0, true},
+                    OccluderCase{"Translucent", {{{-100, 0}, {200, 150}}, 0, grey.withAlpha(0.9f)}},
+                    OccluderCase{"Small", {{{0, 0}, {100, 100}}, 0, grey}},
+                    OccluderCase{"Rounded", {{{-100, 0}, {200, 150}}, 12, grey}},
+                    OccluderCase{"Turned", {{{-100, 0}, {200, 150}}, 0, grey}, 10}),
+    [](const auto& each) { return each.param.name; });
 
 TEST_F(Widgets, ACaptureSurvivesEncodingAndACutOffFileIsRefused) {
     root.add(ui::panel({.color = Color::bytes(255, 0, 0)}).size(100).at(50, 50));

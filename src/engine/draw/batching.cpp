@@ -89,6 +89,9 @@ void joinBatches(DrawList& list) {
     // Kept from frame to frame, as the lists themselves are, so that joining allocates nothing once warm.
     thread_local DrawList joined;
     joined.clear();
+    // Where each index went, for the occluders: a batch moves back only over batches that it does not overlap.
+    thread_local std::vector<int> movedTo;
+    movedTo.assign(list.indices.size() + 1, static_cast<int>(list.indices.size()));
     for (const Group& group : groups) {
         Batch& batch = joined.batches.emplace_back(group.kind);
         batch.firstVertex = static_cast<int>(joined.vertices.size());
@@ -98,10 +101,15 @@ void joinBatches(DrawList& list) {
             const int shift = static_cast<int>(joined.vertices.size()) - batch.firstVertex;
             joined.vertices.insert(joined.vertices.end(), list.vertices.begin() + span.firstVertex,
                                    list.vertices.begin() + span.endVertex);
-            for (int i = span.firstIndex; i < span.endIndex; ++i)
+            for (int i = span.firstIndex; i < span.endIndex; ++i) {
+                movedTo[static_cast<size_t>(i)] = static_cast<int>(joined.indices.size());
                 joined.indices.push_back(list.indices[static_cast<size_t>(i)] + shift);
+            }
         }
     }
+    for (Occluder& occluder : list.occluders)
+        occluder.firstIndex = movedTo[static_cast<size_t>(occluder.firstIndex)];
+    joined.occluders = std::move(list.occluders);
     std::swap(list, joined);
 }
 

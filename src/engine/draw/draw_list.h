@@ -31,18 +31,30 @@ struct Batch {
     bool operator==(const Batch&) const = default;
 };
 
+/// An opaque upright rectangle in the list: nothing drawn before it shows within `rect`, in the target's pixels.
+struct Occluder {
+    Rect rect;
+    /// Where its triangles begin among all the list's indices.
+    int firstIndex = 0;
+
+    bool operator==(const Occluder&) const = default;
+};
+
 /// Everything one frame draws. Two equal lists draw the same picture, which is how still frames are skipped.
 struct DrawList {
     std::vector<Vertex> vertices;
     /// Counted from their batch's first vertex.
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// Large opaque rectangles that it draws, in order.
+    std::vector<Occluder> occluders;
 
     bool operator==(const DrawList&) const = default;
     void clear() {
         vertices.clear();
         indices.clear();
         batches.clear();
+        occluders.clear();
     }
 };
 

@@ -194,6 +194,17 @@ bool Painter::hidesEverything(const Contour& shape) const {
     return opaque && state.toPixels.xAxis.y == 0 && covered.intersection(viewport) == viewport;
 }
 
+void Painter::noteOccluder(const Contour& shape, int first) {
+    // Smaller ones would not repay the look.
+    constexpr float shareOfView = 0.25f;
+    const auto area = [](const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; };
+    const Rect covered = state.toPixels.bounds(shape.rect).intersection(state.clip).intersection(viewport);
+    const bool upright = state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
+    if (upright && drawsOpaque(shape.top) && drawsOpaque(shape.bottom) && std::ssize(list.indices) > first &&
+        area(covered) >= shareOfView * area(viewport))
+        list.occluders.push_back({covered, first});
+}
+
 // Edges are smoothed by fading out over one pixel.
 
 void Painter::roundedRect(const Contour& shape) {
@@ -201,7 +212,9 @@ void Painter::roundedRect(const Contour& shape) {
         // What nobody can see is not drawn, and its animations cause no redraw.
         if (hidesEverything(shape))
             list.clear();
-        return contours({&shape, 1}, true);
+        const auto first = static_cast<int>(list.indices.size());
+        contours({&shape, 1}, true);
+        return noteOccluder(shape, first);
     }
     const Contour edge = withFittingRadius(shape);
     const float half = std::min(pixel() / 2, edge.radius);

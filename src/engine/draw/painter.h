@@ -79,6 +79,8 @@ private:
     void addTriangle(int a, int b, int c);
     float pixel() const;
     bool hidesEverything(const Contour& shape) const;
+    /// Tells the renderer of a large opaque rectangle just drawn from index `first` on.
+    void noteOccluder(const Contour& shape, int first);
 
     DrawList& list;
     Atlas& atlas;

@@ -15,6 +15,10 @@ constexpr float layersWorthRedrawing = 0.5f;
 /// A start is cached once this many frames in a row have shared one worth it: a screen that only passes through, as
 /// Home does as it opens, is spared the cache and the memory it takes.
 constexpr int framesBeforeCaching = 30;
+/// Up to how many indices a batch beneath an occluder is drawn around it rather than whole.
+constexpr int mostIndicesDrawnInParts = 24;
+/// The whole target, for a batch drawn within its own clip alone.
+constexpr SDL_Rect everywhere[] = {{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21}};
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Draw lists go to SDL as they are");
 
@@ -56,6 +60,39 @@ Rect texelsAsUv(const SDL_Rect& area, Vec2 size) {
         return Vec2{static_cast<float>(x) / size.x, static_cast<float>(y) / size.y};
     };
     return {corner(area.x - 1, area.y - 1), corner(area.x + area.w + 1, area.y + area.h + 1)};
+}
+
+/// The largest occluder that the list draws from `from` on: the whole pixels that it surely covers, and where it is
+/// drawn.
+struct Hidden {
+    SDL_Rect pixels{};
+    Cut at;
+};
+
+Hidden hiddenFrom(const DrawList& list, Cut from) {
+    Hidden hidden{.at = from};
+    for (const Occluder& occluder : list.occluders) {
+        const Cut at = cutAt(list, occluder.firstIndex);
+        // A pixel inside its edges, which each renderer rounds its own way.
+        const Rect& rect = occluder.rect;
+        const SDL_Point min{static_cast<int>(std::ceil(rect.min.x)) + 1, static_cast<int>(std::ceil(rect.min.y)) + 1};
+        const SDL_Rect inside{min.x, min.y, static_cast<int>(std::floor(rect.max.x)) - 1 - min.x,
+                              static_cast<int>(std::floor(rect.max.y)) - 1 - min.y};
+        if (at >= from && !SDL_RectEmpty(&inside) && inside.w * inside.h > hidden.pixels.w * hidden.pixels.h)
+            hidden = {inside, at};
+    }
+    return hidden;
+}
+
+/// The bands of a picture of `size` around `hidden`: above, below, left and right of it.
+std::array<SDL_Rect, 4> around(const SDL_Rect& hidden, Vec2 size) {
+    if (SDL_RectEmpty(&hidden))
+        return {SDL_Rect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}};
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    const int top = std::clamp(hidden.y, 0, height), bottom = std::clamp(hidden.y + hidden.h, top, height);
+    const int left = std::clamp(hidden.x, 0, width), right = std::clamp(hidden.x + hidden.w, left, width);
+    return {SDL_Rect{0, 0, width, top}, SDL_Rect{0, bottom, width, height - bottom},
+            SDL_Rect{0, top, left, bottom - top}, SDL_Rect{right, top, width - right, bottom - top}};
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -156,12 +193,24 @@ void Renderer::draw(const DrawList& list, const DrawList& previous, bool afterPa
     updateTextures();
     blendPlainShapes(device.get());
     SDL_RenderSetClipRect(device.get(), nullptr);
-    const Cut rest = drawCachedStart(list, previous, afterPause);
-    if (rest.atStart()) {
+    const Cut rest = keptStart(list, previous, afterPause);
+    // A page that slides in hides what lies beneath its opaque ground: that is drawn only around it.
+    const Hidden hidden = hiddenFrom(list, rest);
+    if (rest.atStart() || !SDL_RectEmpty(&hidden.pixels)) {
+        // Opaque, as a window's picture is, where nothing else is drawn.
         SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
         SDL_RenderClear(device.get());
     }
-    drawRange(list, rest, endOf(list));
+    const std::array<SDL_Rect, 4> bands = around(hidden.pixels, cache.size);
+    if (!rest.atStart()) {
+        SDL_RenderSetClipRect(device.get(), nullptr);
+        for (const SDL_Rect& band : bands)
+            if (!SDL_RectEmpty(&band))
+                SDL_RenderCopy(device.get(), cache.texture.get(), &band, &band);
+        ++framesFromCache_;
+    }
+    drawRange(list, rest, hidden.at, bands);
+    drawRange(list, hidden.at, endOf(list));
 }
 
 void Renderer::forgetCache() {
@@ -169,7 +218,7 @@ void Renderer::forgetCache() {
     cache.cut = {};
 }
 
-Cut Renderer::drawCachedStart(const DrawList& list, const DrawList& previous, bool afterPause) {
+Cut Renderer::keptStart(const DrawList& list, const DrawList& previous, bool afterPause) {
     const Vec2 size = outputSize();
     const float layer = size.x * size.y;
     if (cache.size != size)
@@ -186,11 +235,6 @@ Cut Renderer::drawCachedStart(const DrawList& list, const DrawList& previous, bo
     if (shared > kept && stillStarts >= framesBeforeCaching &&
         start - filledBefore(list, kept) >= layersWorthRedrawing * layer && refreshCache(list, shared, size))
         kept = shared;
-    if (kept.atStart())
-        return kept;
-    SDL_RenderSetClipRect(device.get(), nullptr);
-    SDL_RenderCopy(device.get(), cache.texture.get(), nullptr, nullptr);
-    ++framesFromCache_;
     return kept;
 }
 
@@ -217,18 +261,26 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     return true;
 }
 
-void Renderer::drawRange(const DrawList& list, Cut from, Cut to) {
+void Renderer::drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within) {
     for (size_t i = from.batch; i <= to.batch && i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
         const int first = i == from.batch ? from.index : 0;
         const int end = i == to.batch ? to.index : indexCount(list, i);
-        const SDL_Rect clip = wholePixels(batch.clip);
-        if (end <= first || SDL_RectEmpty(&clip))
+        if (end <= first)
             continue;
-        SDL_RenderSetClipRect(device.get(), &clip);
-        SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
-                           reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
-                           vertexCount(list, i), list.indices.data() + batch.firstIndex + first, end - first);
+        // Each area costs the batch's vertices again: worth it for a few large triangles, such as a dim, and not
+        // for a crowd of small ones.
+        const bool whole = within.empty() || end - first > mostIndicesDrawnInParts;
+        const SDL_Rect clip = wholePixels(batch.clip);
+        for (const SDL_Rect& area : whole ? std::span(everywhere) : within) {
+            SDL_Rect inside{};
+            if (!SDL_IntersectRect(&clip, &area, &inside))
+                continue;
+            SDL_RenderSetClipRect(device.get(), &inside);
+            SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
+                               reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
+                               vertexCount(list, i), list.indices.data() + batch.firstIndex + first, end - first);
+        }
     }
 }
 

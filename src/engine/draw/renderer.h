@@ -6,6 +6,7 @@
 #include "engine/draw/shared_start.h"
 
 #include <map>
+#include <span>
 
 namespace zentiq::engine {
 
@@ -59,10 +60,13 @@ private:
 
     void updateTextures();
     void draw(const DrawList& list, const DrawList& previous, bool afterPause = false);
-    /// Shows the cached start of the list where it has one, and says where the rest begins.
-    Cut drawCachedStart(const DrawList& list, const DrawList& previous, bool afterPause);
+    /// Keeps the start of the list that the frames before it drew alike, when that is worth it, and says where the
+    /// rest begins.
+    Cut keptStart(const DrawList& list, const DrawList& previous, bool afterPause);
     bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
-    void drawRange(const DrawList& list, Cut from, Cut to);
+    /// Draws the triangles from `from` to `to` within their batches' clips and, for batches of a few, within each of
+    /// the areas, if any are given.
+    void drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within = {});
 
     Atlas& atlas;
     VideoSystem video;

@@ -55,6 +55,14 @@ Cut endOf(const DrawList& list) {
     return {list.batches.size(), 0};
 }
 
+Cut cutAt(const DrawList& list, int index) {
+    const auto after = std::ranges::upper_bound(list.batches, index, {}, &Batch::firstIndex);
+    if (after == list.batches.begin())
+        return {};
+    const auto batch = static_cast<size_t>(after - list.batches.begin() - 1);
+    return {batch, index - list.batches[batch].firstIndex};
+}
+
 Cut sharedStart(const DrawList& a, const DrawList& b) {
     const size_t batches = std::min(a.batches.size(), b.batches.size());
     for (size_t batch = 0; batch < batches; ++batch) {

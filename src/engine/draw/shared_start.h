@@ -21,6 +21,8 @@ Cut endOf(const DrawList& list);
 Cut sharedStart(const DrawList& a, const DrawList& b);
 /// Where `list` stops drawing what `start` draws before `cut`; the list's start where it draws otherwise.
 Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list);
+/// Where an index counted over the whole list lies.
+Cut cutAt(const DrawList& list, int index);
 /// Whether any triangle before `cut` takes its colours from within `uv` of that texture.
 bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv);
 /// About how many pixels the triangles before `cut` fill, counting each layer.
