@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace zentiq::engine {
 namespace {
@@ -89,9 +90,10 @@ void joinBatches(DrawList& list) {
     // Kept from frame to frame, as the lists themselves are, so that joining allocates nothing once warm.
     thread_local DrawList joined;
     joined.clear();
-    // Where each index went, for the occluders: a batch moves back only over batches that it does not overlap.
+    // Where each occluder's first index went. A batch moves back only over batches that it does not overlap, so what
+    // an occluder hides still comes before it.
     thread_local std::vector<int> movedTo;
-    movedTo.assign(list.indices.size() + 1, static_cast<int>(list.indices.size()));
+    movedTo.assign(list.occluders.empty() ? 0 : list.indices.size(), 0);
     for (const Group& group : groups) {
         Batch& batch = joined.batches.emplace_back(group.kind);
         batch.firstVertex = static_cast<int>(joined.vertices.size());
@@ -101,10 +103,11 @@ void joinBatches(DrawList& list) {
             const int shift = static_cast<int>(joined.vertices.size()) - batch.firstVertex;
             joined.vertices.insert(joined.vertices.end(), list.vertices.begin() + span.firstVertex,
                                    list.vertices.begin() + span.endVertex);
-            for (int i = span.firstIndex; i < span.endIndex; ++i) {
-                movedTo[static_cast<size_t>(i)] = static_cast<int>(joined.indices.size());
+            if (!movedTo.empty())
+                std::iota(movedTo.begin() + span.firstIndex, movedTo.begin() + span.endIndex,
+                          static_cast<int>(joined.indices.size()));
+            for (int i = span.firstIndex; i < span.endIndex; ++i)
                 joined.indices.push_back(list.indices[static_cast<size_t>(i)] + shift);
-            }
         }
     }
     for (Occluder& occluder : list.occluders)

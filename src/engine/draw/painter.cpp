@@ -200,8 +200,9 @@ void Painter::noteOccluder(const Contour& shape, int first) {
     const auto area = [](const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; };
     const Rect covered = state.toPixels.bounds(shape.rect).intersection(state.clip).intersection(viewport);
     const bool upright = state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
-    if (upright && drawsOpaque(shape.top) && drawsOpaque(shape.bottom) && std::ssize(list.indices) > first &&
-        area(covered) >= shareOfView * area(viewport))
+    // One with nothing beneath it hides nothing.
+    if (first > 0 && upright && drawsOpaque(shape.top) && drawsOpaque(shape.bottom) &&
+        std::ssize(list.indices) > first && area(covered) >= shareOfView * area(viewport))
         list.occluders.push_back({covered, first});
 }
 
