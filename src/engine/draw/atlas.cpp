@@ -76,7 +76,7 @@ const Region& Atlas::place(const Key& key, Bitmap bitmap, Vec2 bearing, std::sha
 const Region& Atlas::reserve(const Key& key, Vec2 size, bool alone) {
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
-    return allot(key, width, height, alone && width > 0 && height > 0).region;
+    return allot(key, width, height, alone).region;
 }
 
 void Atlas::fill(const Key& key, Bitmap bitmap) {

@@ -187,22 +187,28 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle, const Co
         }
 }
 
+std::optional<Rect> Painter::opaqueCover(const Contour& shape) const {
+    const bool upright = state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
+    if (!upright || !drawsOpaque(shape.top) || !drawsOpaque(shape.bottom))
+        return std::nullopt;
+    return state.toPixels.bounds(shape.rect).intersection(state.clip);
+}
+
 bool Painter::hidesEverything(const Contour& shape) const {
     constexpr float rounding = 0.1f;
-    const Rect covered = state.toPixels.bounds(shape.rect).intersection(state.clip).inset(Insets::all(-rounding));
-    const bool opaque = state.alpha >= 1 && shape.top.a >= 1 && shape.bottom.a >= 1 && !state.additive;
-    return opaque && state.toPixels.xAxis.y == 0 && covered.intersection(viewport) == viewport;
+    const std::optional<Rect> cover = opaqueCover(shape);
+    return cover && cover->inset(Insets::all(-rounding)).intersection(viewport) == viewport;
 }
 
 void Painter::noteOccluder(const Contour& shape, int first) {
     // Smaller ones would not repay the look.
     constexpr float shareOfView = 0.25f;
     const auto area = [](const Rect& rect) { return rect.empty() ? 0 : rect.size().x * rect.size().y; };
-    const Rect covered = state.toPixels.bounds(shape.rect).intersection(state.clip).intersection(viewport);
-    const bool upright = state.toPixels.xAxis.y == 0 && state.toPixels.yAxis.x == 0;
+    const std::optional<Rect> cover = opaqueCover(shape);
     // One with nothing beneath it hides nothing.
-    if (first > 0 && upright && drawsOpaque(shape.top) && drawsOpaque(shape.bottom) &&
-        std::ssize(list.indices) > first && area(covered) >= shareOfView * area(viewport))
+    if (!cover || first == 0 || std::ssize(list.indices) <= first)
+        return;
+    if (const Rect covered = cover->intersection(viewport); area(covered) >= shareOfView * area(viewport))
         list.occluders.push_back({covered, first});
 }
 

@@ -78,6 +78,8 @@ private:
     void addVertex(Vec2 position, Vec2 uv, Color color);
     void addTriangle(int a, int b, int c);
     float pixel() const;
+    /// Within the clip, the pixels that an opaque square-cornered shape drawn upright covers; none for any other.
+    std::optional<Rect> opaqueCover(const Contour& shape) const;
     bool hidesEverything(const Contour& shape) const;
     /// Tells the renderer of a large opaque rectangle just drawn from index `first` on.
     void noteOccluder(const Contour& shape, int first);
