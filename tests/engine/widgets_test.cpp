@@ -179,35 +179,60 @@ TEST_F(Rasterising, NewPicturesPutAsideArePackedAndDrawnAsIfRasterisedOneAfterAn
     EXPECT_EQ(changesOf(aside), changesOf(inTurn)) << "the same pixels in the same places";
 }
 
-TEST_F(Widgets, AnOpaquePanelLooksAsIfDrawnWholeButLeavesOutWhatItsFaceHides) {
-    const Vec2 size{600, 500};
-    const Rect area = Rect::around({}, size);
+struct HiddenLipCase {
+    std::string name;
+    Vec2 size;
+    /// Whether the lip's middle, under the face, is left out; a small face hides less than the rim would cost.
+    bool lipCut = false;
+};
+
+class OpaquePanels : public StageTest, public testing::WithParamInterface<HiddenLipCase> {};
+
+TEST_P(OpaquePanels, LookAsIfDrawnWholeButLeaveOutWhatTheirFaceHidesWhereThatPays) {
+    const Vec2 view{600, 500};
+    const Rect area = Rect::around({}, view);
+    const Vec2 size = GetParam().size;
     Node* panel = nullptr;
-    root.add(ui::panel({.color = Color::hex(0xB8A8F0)}).size(size.x, size.y),
-             ui::panel({.color = Color::hex(0x6A4BD8), .radius = 40, .sheen = 0.2f, .lip = 18, .shadow = 50})
-                 .size(400, 260)
+    root.add(ui::panel({.color = Color::hex(0xB8A8F0)}).size(view.x, view.y),
+             ui::panel({.color = Color::hex(0x6A4BD8), .radius = 20, .sheen = 0.2f, .lip = 18, .shadow = 40})
+                 .size(size.x, size.y)
                  .as(panel));
+    struct Drawn {
+        float filled;
+        size_t indices;
+        Bitmap picture;
+    };
     // A hair short of opaque, the panel draws all of its shadow and lip.
     const auto draw = [&](float alpha) {
         panel->setAlpha(alpha);
         DrawList list;
         {
-            Painter painter(list, area, {{}, size});
+            Painter painter(list, area, {{}, view});
             root.paintTree(painter);
         }
-        return std::pair{filledBefore(list, endOf(list)), captureCanvas(area)};
+        return Drawn{filledBefore(list, endOf(list)), list.indices.size(), captureCanvas(area)};
     };
-    const auto [partArea, part] = draw(1);
-    const auto [wholeArea, whole] = draw(0.999f);
-    EXPECT_LT(partArea, wholeArea - 400 * 260) << "neither the shadow's middle nor the lip's is drawn";
+    const Drawn part = draw(1);
+    const Drawn whole = draw(0.999f);
+    const float face = size.x * size.y;
+    if (GetParam().lipCut)
+        EXPECT_LT(part.filled, whole.filled - face) << "neither the shadow's middle nor the lip's is drawn";
+    else
+        EXPECT_LT(part.indices, whole.indices) << "only the shadow's middle is left out, which takes triangles away";
+    EXPECT_LT(part.filled, whole.filled - face / 2) << "the shadow's middle is left out";
     if (!Graphics::instance().renderer().blendsPremultiplied())
         GTEST_SKIP() << "the fallback renderer shades smoothed edges its own way";
-    ASSERT_EQ(part.pixels.size(), whole.pixels.size());
+    ASSERT_EQ(part.picture.pixels.size(), whole.picture.pixels.size());
     int worst = 0;
-    for (size_t i = 0; i < part.pixels.size(); ++i)
-        worst = std::max(worst, std::abs(part.pixels[i] - whole.pixels[i]));
+    for (size_t i = 0; i < part.picture.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(part.picture.pixels[i] - whole.picture.pixels[i]));
     EXPECT_LE(worst, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lips, OpaquePanels,
+                         testing::Values(HiddenLipCase{"Large", {500, 400}, true},
+                                         HiddenLipCase{"Small", {300, 200}, false}),
+                         [](const auto& info) { return info.param.name; });
 
 struct OccluderCase {
     std::string name;

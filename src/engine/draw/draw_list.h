@@ -12,6 +12,10 @@ using TextureId = int;
 /// Plain colours, with no picture.
 inline constexpr TextureId untextured = 0;
 
+/// What one more triangle costs the software renderer, as many pixels of plain colour cost it: thin ones around a
+/// rounded shape cost more, small ones less. Fewer triangles over more pixels pay up to this.
+inline constexpr float pixelsPerTriangle = 1000;
+
 /// In the target's pixels, y down. The colour is premultiplied, so an alpha of 0 adds light.
 struct Vertex {
     Vec2 position;

@@ -147,12 +147,25 @@ void Painter::sector(const Region& region, const Rect& rect, Color color, float 
     }
 }
 
+int Painter::cornerStride(const Contour& shape) const {
+    const float radiusInPixels = shape.radius / pixel();
+    return radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
+}
+
+int Painter::trianglesAround(const Contour& shape) const {
+    return 2 * 4 * (finestCorner / cornerStride(withFittingRadius(shape)) + 1);
+}
+
+float Painter::pixelsOf(const Rect& rect) const {
+    const Vec2 size = rect.size() / pixel();
+    return rect.empty() ? 0 : size.x * size.y;
+}
+
 void Painter::contours(std::span<const Contour> rings, bool fillMiddle, const Contour* fineFor) {
     if (!isInView(rings.back().rect))
         return;
     const Contour& finest = fineFor ? *fineFor : fillMiddle ? rings.back() : rings.front();
-    const float radiusInPixels = finest.radius / pixel();
-    const int stride = radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
+    const int stride = cornerStride(finest);
     const int points = 4 * (finestCorner / stride + 1);
     // The software renderer pays for a picture by the pixel, far more than for the calls that plain shapes between
     // pictures need of their own: those are joined where they do not overlap.
@@ -243,10 +256,11 @@ void Painter::softShadow(const Contour& shape, float spread, const std::optional
     // Under an opaque shape that hides the whole middle, only the rim is seen.
     const bool hidden = coveredBy && drawsOpaque(coveredBy->top) && drawsOpaque(coveredBy->bottom) &&
                         liesWithin(middle, *coveredBy, pixel());
-    // The corners stay as fine as the outermost ring needs, whether or not the middle is drawn.
+    // The corners stay as fine as the first ring beyond the shape needs, whether or not the middle is drawn: finer
+    // facets further out would not show in a blur, and each costs the software renderer more than its pixels.
     const std::array rings{middle, edge.grown(spread * 0.2f).faded(0.4f), edge.grown(spread * 0.6f).faded(0.1f),
                            edge.grown(spread).faded(0)};
-    contours(rings, !hidden, &rings.back());
+    contours(rings, !hidden, &rings[1]);
 }
 
 bool Painter::drawsOpaque(Color color) const {

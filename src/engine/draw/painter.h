@@ -59,6 +59,10 @@ public:
     void softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy = {});
     /// The length of one pixel of the target, in the current node's units.
     float unitsPerPixel() const { return pixel(); }
+    /// How many pixels of the target `rect` covers.
+    float pixelsOf(const Rect& rect) const;
+    /// How many triangles a band between two outlines of `shape` takes, as in a frame.
+    int trianglesAround(const Contour& shape) const;
     /// Whether a shape of that colour hides what lies beneath it.
     bool drawsOpaque(Color color) const;
 
@@ -78,6 +82,8 @@ private:
     void addVertex(Vec2 position, Vec2 uv, Color color);
     void addTriangle(int a, int b, int c);
     float pixel() const;
+    /// How many of the quarter circle's points a corner of `shape` skips between those it uses.
+    int cornerStride(const Contour& shape) const;
     /// Within the clip, the pixels that an opaque square-cornered shape drawn upright covers; none for any other.
     std::optional<Rect> opaqueCover(const Contour& shape) const;
     bool hidesEverything(const Contour& shape) const;

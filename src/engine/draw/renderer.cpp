@@ -9,7 +9,7 @@ constexpr float shareOfMonitor = 0.9f;
 constexpr int smallestWindowSide = 200;
 constexpr const char* phoneRenderer = "opengles2";
 /// How much of the window a still start of the frame must fill, over all its layers, before it is cached, and how
-/// much more than the cached start before the cache is drawn again.
+/// much more than the cached start, its triangles counted as pixels too, before the cache is drawn again.
 constexpr float layersWorthCaching = 1.5f;
 constexpr float layersWorthRedrawing = 0.5f;
 /// A start is cached once this many frames in a row have shared one worth it: a screen that only passes through, as
@@ -93,6 +93,11 @@ std::array<SDL_Rect, 4> around(const SDL_Rect& hidden, Vec2 size) {
     const int left = std::clamp(hidden.x, 0, width), right = std::clamp(hidden.x + hidden.w, left, width);
     return {SDL_Rect{0, 0, width, top}, SDL_Rect{0, bottom, width, height - bottom},
             SDL_Rect{0, top, left, bottom - top}, SDL_Rect{right, top, width - right, bottom - top}};
+}
+
+/// What the triangles between two cuts cost beyond their pixels, in pixels.
+float costOfTriangles(const DrawList& list, Cut from, Cut to) {
+    return static_cast<float>(indicesBefore(list, to) - indicesBefore(list, from)) / 3 * pixelsPerTriangle;
 }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -233,7 +238,8 @@ Cut Renderer::keptStart(const DrawList& list, const DrawList& previous, bool aft
     // The frame that wakes the game has to be quick, so the count starts again there rather than draw the cache too.
     stillStarts = !afterPause && start >= layersWorthCaching * layer ? stillStarts + 1 : 0;
     if (shared > kept && stillStarts >= framesBeforeCaching &&
-        start - filledBefore(list, kept) >= layersWorthRedrawing * layer && refreshCache(list, shared, size))
+        start - filledBefore(list, kept) + costOfTriangles(list, kept, shared) >= layersWorthRedrawing * layer &&
+        refreshCache(list, shared, size))
         kept = shared;
     return kept;
 }

@@ -51,6 +51,12 @@ int vertexCount(const DrawList& list, size_t batch) {
     return end - list.batches[batch].firstVertex;
 }
 
+int indicesBefore(const DrawList& list, Cut cut) {
+    if (cut.batch >= list.batches.size())
+        return static_cast<int>(list.indices.size());
+    return list.batches[cut.batch].firstIndex + cut.index;
+}
+
 Cut endOf(const DrawList& list) {
     return {list.batches.size(), 0};
 }

@@ -27,6 +27,8 @@ Cut cutAt(const DrawList& list, int index);
 bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv);
 /// About how many pixels the triangles before `cut` fill, counting each layer.
 float filledBefore(const DrawList& list, Cut cut);
+/// How many indices the list draws before `cut`.
+int indicesBefore(const DrawList& list, Cut cut);
 /// The batch's length in indices and in vertices.
 int indexCount(const DrawList& list, size_t batch);
 int vertexCount(const DrawList& list, size_t batch);

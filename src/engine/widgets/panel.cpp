@@ -9,6 +9,8 @@ constexpr float lipDarkness = 0.3f;
 constexpr float shadowAlpha = 0.45f;
 /// Wider than the smoothing of the face's edge.
 constexpr float rimPixels = 2;
+/// A frame is three bands: smoothed inside, solid, smoothed outside.
+constexpr int rimStrips = 3;
 
 } // namespace
 
@@ -43,13 +45,16 @@ void Panel::paintLip(Painter& painter, const Rect& box) const {
     const Painter::Contour lip{box, style_.radius, color().darker(lipDarkness)};
     // An opaque face leaves only the bottom of the lip to be seen, the band under it and its rounded corners, and
     // the rim that the face's smoothed edge lets through.
-    // Corners too tight to hold the rim leave a seam between band and face, so the lip is drawn whole then.
+    // Corners too tight to hold the rim leave a seam between band and face, so the lip is drawn whole then; and a
+    // small face hides fewer pixels than the rim's triangles cost.
     const float seen = style_.lip + 2 * style_.radius;
     const float rim = rimPixels * painter.unitsPerPixel();
-    if (!painter.drawsOpaque(color()) || seen >= box.size().y || style_.radius < 2 * rim)
+    const Painter::Contour band{{box.min, {box.max.x, box.min.y + seen}}, lip.radius, lip.top};
+    const float spared = painter.pixelsOf(box) - painter.pixelsOf(band.rect);
+    if (!painter.drawsOpaque(color()) || seen >= box.size().y || style_.radius < 2 * rim ||
+        spared < rimStrips * static_cast<float>(painter.trianglesAround(lip)) * pixelsPerTriangle)
         return painter.roundedRect(lip);
     // The band stops within the rim, so that only the rim's edge is smoothed against what lies beneath.
-    const Painter::Contour band{{box.min, {box.max.x, box.min.y + seen}}, lip.radius, lip.top};
     painter.roundedRect(band.grown(-rim / 2));
     painter.roundedFrame(lip, rim);
 }
