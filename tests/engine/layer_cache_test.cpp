@@ -104,6 +104,33 @@ TEST_F(LayerCache, DrawsWhatALargeOpaqueSquareHidesOnlyAroundIt) {
     EXPECT_GT(renderer.framesFromCache(), fromCache);
 }
 
+TEST_F(LayerCache, DrawsASmallChangeWithinTheKeptStartIntoIt) {
+    Renderer& renderer = Graphics::instance().renderer();
+    const Rect tick{{2, 22}, {6, 26}};
+    const auto frame = [&](int index, Rect changing) {
+        const Vec2 moved{static_cast<float>(index % 5) * 5, 0};
+        return std::vector<Square>{{whole, grey},
+                                   {{{0, 0}, {40, 20}}, green},
+                                   {changing, index < framesToCache + 4 || index % 3 != 0 ? red : blue},
+                                   {{{20 + moved.x, 2}, {26 + moved.x, 8}}, red, leftHalf}};
+    };
+    for (int index = 0; index < framesToCache + 4; ++index)
+        expectDrawn(frame(index, tick));
+    const int fromCache = renderer.framesFromCache();
+    const int patches = renderer.patches();
+    // The small square beneath the one that moves changes every third frame, and each frame still starts from the
+    // kept picture, with the change drawn into it.
+    constexpr int changingFrames = 9;
+    for (int index = framesToCache + 4; index < framesToCache + 4 + changingFrames; ++index)
+        expectDrawn(frame(index, tick));
+    EXPECT_EQ(renderer.framesFromCache() - fromCache, changingFrames);
+    // To blue and back, five times over.
+    EXPECT_EQ(renderer.patches() - patches, 5);
+    // One that covers much of the picture has the start drawn anew instead.
+    expectDrawn(frame(framesToCache + 4 + changingFrames, {{0, 0}, {30, 30}}));
+    EXPECT_EQ(renderer.patches() - patches, 5);
+}
+
 /// A square of one colour, premultiplied as the atlas keeps it.
 Bitmap plainPicture(Rgba colour) {
     constexpr int side = 200;

@@ -15,6 +15,9 @@ constexpr float layersWorthRedrawing = 0.5f;
 /// A start is cached once this many frames in a row have shared one worth it: a screen that only passes through, as
 /// Home does as it opens, is spared the cache and the memory it takes.
 constexpr int framesBeforeCaching = 30;
+/// Up to how much of the window a change within the kept start may cover to be drawn into it, rather than have the
+/// start drawn again in every frame until it is kept anew: a counter that ticks beneath a dialog, say.
+constexpr float largestPatch = 1.0f / 16;
 /// Up to how many indices a batch beneath an occluder is drawn around it rather than whole.
 constexpr int mostIndicesDrawnInParts = 24;
 /// The whole target, for a batch drawn within its own clip alone.
@@ -104,6 +107,33 @@ SDL_Rect wholePixels(const Rect& rect) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
             round(rect.max.y) - round(rect.min.y)};
+}
+
+/// The whole pixels that hold all of a rectangle and one more all round, within a picture of `size`.
+SDL_Rect coveringPixels(const Rect& rect, Vec2 size) {
+    const int left = std::max(static_cast<int>(std::floor(rect.min.x)) - 1, 0);
+    const int top = std::max(static_cast<int>(std::floor(rect.min.y)) - 1, 0);
+    const int right = std::min(static_cast<int>(std::ceil(rect.max.x)) + 1, static_cast<int>(size.x));
+    const int bottom = std::min(static_cast<int>(std::ceil(rect.max.y)) + 1, static_cast<int>(size.y));
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+/// The batch's triangles from `first` to `end` that may touch `area`.
+void trianglesTouching(const DrawList& list, size_t batch, int first, int end, const Rect& area,
+                       std::vector<int>& indices) {
+    const Batch& each = list.batches[batch];
+    const auto at = [&](int index) {
+        return list.vertices[static_cast<size_t>(each.firstVertex + list.indices[static_cast<size_t>(index)])].position;
+    };
+    indices.clear();
+    for (int index = each.firstIndex + first; index + 3 <= each.firstIndex + end; index += 3) {
+        const Vec2 a = at(index), b = at(index + 1), c = at(index + 2);
+        const Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                          {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+        if (bounds.max.x >= area.min.x && bounds.min.x <= area.max.x && bounds.max.y >= area.min.y &&
+            bounds.min.y <= area.max.y)
+            indices.insert(indices.end(), list.indices.begin() + index, list.indices.begin() + index + 3);
+    }
 }
 
 } // namespace
@@ -231,6 +261,8 @@ Cut Renderer::keptStart(const DrawList& list, const DrawList& previous, bool aft
     if (layer <= 0 || !SDL_RenderTargetSupported(device.get()))
         return {};
     Cut kept = cache.texture ? sharedUpTo(cache.list, cache.cut, list) : Cut{};
+    if (cache.texture && kept < cache.cut && patchCache(list))
+        kept = cache.cut;
     // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
     // more layer once, and then saves all but one of its layers every frame.
     const Cut shared = sharedStart(previous, list);
@@ -265,6 +297,51 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     cache.list = list;
     cache.cut = cut;
     return true;
+}
+
+bool Renderer::patchCache(const DrawList& list) {
+    const std::optional<Rect> changed = differsWithin(cache.list, list, cache.cut);
+    if (!changed)
+        return false;
+    const SDL_Rect area = coveringPixels(*changed, cache.size);
+    if (static_cast<float>(area.w * area.h) > largestPatch * cache.size.x * cache.size.y)
+        return false;
+    SDL_Texture* target = SDL_GetRenderTarget(device.get());
+    if (SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0)
+        return false;
+    // Opaque black under the start, as when it was kept.
+    SDL_RenderSetClipRect(device.get(), &area);
+    SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(device.get(), &area);
+    blendPlainShapes(device.get());
+    drawTouching(list, cache.cut, area);
+    SDL_SetRenderTarget(device.get(), target);
+    SDL_RenderSetClipRect(device.get(), nullptr);
+    cache.list = list;
+    ++patches_;
+    return true;
+}
+
+void Renderer::drawTouching(const DrawList& list, Cut to, const SDL_Rect& area) {
+    const Rect within{{static_cast<float>(area.x), static_cast<float>(area.y)},
+                      {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
+    // Kept from call to call, so that it allocates nothing once warm.
+    thread_local std::vector<int> touching;
+    for (size_t i = 0; i <= to.batch && i < list.batches.size(); ++i) {
+        const Batch& batch = list.batches[i];
+        const SDL_Rect clip = wholePixels(batch.clip);
+        SDL_Rect inside{};
+        if (!SDL_IntersectRect(&clip, &area, &inside))
+            continue;
+        trianglesTouching(list, i, 0, i == to.batch ? to.index : indexCount(list, i), within, touching);
+        if (touching.empty())
+            continue;
+        SDL_RenderSetClipRect(device.get(), &inside);
+        SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
+                           reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
+                           vertexCount(list, i), touching.data(), static_cast<int>(touching.size()));
+    }
 }
 
 void Renderer::drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within) {

@@ -40,6 +40,8 @@ public:
     void forgetCache();
     /// How many lists were drawn over a cached start of theirs.
     int framesFromCache() const { return framesFromCache_; }
+    /// How many times a change within the kept start was drawn into it.
+    int patches() const { return patches_; }
     /// SDL's own software renderer blends premultiplied colours as plain ones, which shades edges a little apart.
     bool blendsPremultiplied() const;
 
@@ -64,6 +66,10 @@ private:
     /// rest begins.
     Cut keptStart(const DrawList& list, const DrawList& previous, bool afterPause);
     bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
+    /// Draws a small change within the kept start into the kept picture, where the list is made up as the kept one.
+    bool patchCache(const DrawList& list);
+    /// Draws the triangles up to `to` that touch `area`, within it.
+    void drawTouching(const DrawList& list, Cut to, const SDL_Rect& area);
     /// Draws the triangles from `from` to `to` within their batches' clips and, for batches of a few, within each of
     /// the areas, if any are given.
     void drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within = {});
@@ -79,6 +85,7 @@ private:
     /// Frames in a row whose start, worth caching, the frame before drew alike.
     int stillStarts = 0;
     int framesFromCache_ = 0;
+    int patches_ = 0;
 };
 
 } // namespace zentiq::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zentiq::engine {
 namespace {
@@ -92,6 +93,35 @@ Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list) {
     if (cut.index == 0 && cut.batch > 0 && shared == Cut{cut.batch - 1, indexCount(start, cut.batch - 1)})
         return shared;
     return {};
+}
+
+std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut) {
+    if (cut.batch > a.batches.size() || cut.batch > b.batches.size() ||
+        (cut.index > 0 && (cut.batch == a.batches.size() || cut.batch == b.batches.size())))
+        return std::nullopt;
+    constexpr float far = std::numeric_limits<float>::max();
+    Rect box{{far, far}, {-far, -far}};
+    const auto take = [&](const DrawList& list, size_t batch, int index) {
+        for (int k = index; k < index + 3; ++k) {
+            const Vec2 at = corner(list, batch, k).position;
+            box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)},
+                   {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
+        }
+    };
+    for (size_t batch = 0; batch <= cut.batch && batch < a.batches.size(); ++batch) {
+        if (batch == cut.batch && cut.index == 0)
+            break;
+        const int count = indexCount(a, batch);
+        if (!drawnAlike(a.batches[batch], b.batches[batch]) || count != indexCount(b, batch))
+            return std::nullopt;
+        const int end = batch < cut.batch ? count : cut.index;
+        for (int index = 0; index + 3 <= end; index += 3)
+            if (!sameTriangle(a, b, batch, index)) {
+                take(a, batch, index);
+                take(b, batch, index);
+            }
+    }
+    return box.min.x <= box.max.x ? box : Rect{};
 }
 
 bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv) {
