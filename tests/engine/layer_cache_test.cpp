@@ -106,28 +106,34 @@ TEST_F(LayerCache, DrawsWhatALargeOpaqueSquareHidesOnlyAroundIt) {
 
 TEST_F(LayerCache, DrawsASmallChangeWithinTheKeptStartIntoIt) {
     Renderer& renderer = Graphics::instance().renderer();
-    const Rect tick{{2, 22}, {6, 26}};
+    // Half see-through, premultiplied, over nothing but the black beneath the kept start.
+    constexpr Rgba faintRed{115, 0, 0, 128}, faintBlue{0, 0, 110, 128};
+    const Rect tick{{2, 26}, {6, 29}};
     const auto frame = [&](int index, Rect changing) {
-        const Vec2 moved{static_cast<float>(index % 5) * 5, 0};
-        return std::vector<Square>{{whole, grey},
-                                   {{{0, 0}, {40, 20}}, green},
-                                   {changing, index < framesToCache + 4 || index % 3 != 0 ? red : blue},
-                                   {{{20 + moved.x, 2}, {26 + moved.x, 8}}, red, leftHalf}};
+        const float moved = static_cast<float>(index % 5) * 5;
+        const bool changed = index >= framesToCache + 4 && index % 3 == 0;
+        return listOf({{{{0, 0}, {40, 24}}, grey},
+                       {{{0, 0}, {40, 24}}, green},
+                       {changing, changed ? faintBlue : faintRed},
+                       {{{10 + moved, 2}, {16 + moved, 28}}, red}});
+    };
+    const auto expectAsIfWhole = [&](const DrawList& list) {
+        ASSERT_EQ(renderer.capture(list, picture).pixels, renderer.captureWhole(list, picture).pixels);
     };
     for (int index = 0; index < framesToCache + 4; ++index)
-        expectDrawn(frame(index, tick));
+        expectAsIfWhole(frame(index, tick));
     const int fromCache = renderer.framesFromCache();
     const int patches = renderer.patches();
-    // The small square beneath the one that moves changes every third frame, and each frame still starts from the
-    // kept picture, with the change drawn into it.
+    // The small square changes every third frame, and each frame still starts from the kept picture, with the change
+    // drawn into it.
     constexpr int changingFrames = 9;
     for (int index = framesToCache + 4; index < framesToCache + 4 + changingFrames; ++index)
-        expectDrawn(frame(index, tick));
+        expectAsIfWhole(frame(index, tick));
     EXPECT_EQ(renderer.framesFromCache() - fromCache, changingFrames);
     // To blue and back, five times over.
     EXPECT_EQ(renderer.patches() - patches, 5);
     // One that covers much of the picture has the start drawn anew instead.
-    expectDrawn(frame(framesToCache + 4 + changingFrames, {{0, 0}, {30, 30}}));
+    expectAsIfWhole(frame(framesToCache + 4 + changingFrames, {{0, 0}, {30, 30}}));
     EXPECT_EQ(renderer.patches() - patches, 5);
 }
 

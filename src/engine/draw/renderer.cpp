@@ -118,23 +118,25 @@ SDL_Rect coveringPixels(const Rect& rect, Vec2 size) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-/// The batch's triangles from `first` to `end` that may touch `area`.
-void trianglesTouching(const DrawList& list, size_t batch, int first, int end, const Rect& area,
-                       std::vector<int>& indices) {
-    const Batch& each = list.batches[batch];
-    const auto at = [&](int index) {
-        return list.vertices[static_cast<size_t>(each.firstVertex + list.indices[static_cast<size_t>(index)])].position;
-    };
-    indices.clear();
-    for (int index = each.firstIndex + first; index + 3 <= each.firstIndex + end; index += 3) {
-        const Vec2 a = at(index), b = at(index + 1), c = at(index + 2);
-        const Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
-                          {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
-        if (bounds.max.x >= area.min.x && bounds.min.x <= area.max.x && bounds.max.y >= area.min.y &&
-            bounds.min.y <= area.max.y)
-            indices.insert(indices.end(), list.indices.begin() + index, list.indices.begin() + index + 3);
+/// Draws into a texture while it lasts, and then into what was drawn into before.
+class DrawingInto {
+public:
+    DrawingInto(SDL_Renderer* device, SDL_Texture* texture)
+        : device(device), previous(SDL_GetRenderTarget(device)),
+          ready_(texture && SDL_SetRenderTarget(device, texture) == 0) {}
+    DrawingInto(const DrawingInto&) = delete;
+    DrawingInto& operator=(const DrawingInto&) = delete;
+    ~DrawingInto() {
+        if (ready_)
+            SDL_SetRenderTarget(device, previous);
     }
-}
+    bool ready() const { return ready_; }
+
+private:
+    SDL_Renderer* device;
+    SDL_Texture* previous;
+    bool ready_;
+};
 
 } // namespace
 
@@ -277,7 +279,6 @@ Cut Renderer::keptStart(const DrawList& list, const DrawList& previous, bool aft
 }
 
 bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
-    SDL_Texture* target = SDL_GetRenderTarget(device.get());
     if (!cache.texture) {
         cache.texture.reset(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                               static_cast<int>(size.x), static_cast<int>(size.y)));
@@ -285,7 +286,8 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
         SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.texture.get(), SDL_ScaleModeNearest);
     }
-    if (!cache.texture || SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0) {
+    const DrawingInto into(device.get(), cache.texture.get());
+    if (!into.ready()) {
         cache = {.size = size};
         return false;
     }
@@ -293,7 +295,6 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
     SDL_RenderClear(device.get());
     drawRange(list, {}, cut);
-    SDL_SetRenderTarget(device.get(), target);
     cache.list = list;
     cache.cut = cut;
     return true;
@@ -306,17 +307,18 @@ bool Renderer::patchCache(const DrawList& list) {
     const SDL_Rect area = coveringPixels(*changed, cache.size);
     if (static_cast<float>(area.w * area.h) > largestPatch * cache.size.x * cache.size.y)
         return false;
-    SDL_Texture* target = SDL_GetRenderTarget(device.get());
-    if (SDL_SetRenderTarget(device.get(), cache.texture.get()) != 0)
-        return false;
-    // Opaque black under the start, as when it was kept.
-    SDL_RenderSetClipRect(device.get(), &area);
-    SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
-    SDL_RenderFillRect(device.get(), &area);
-    blendPlainShapes(device.get());
-    drawTouching(list, cache.cut, area);
-    SDL_SetRenderTarget(device.get(), target);
+    {
+        const DrawingInto into(device.get(), cache.texture.get());
+        if (!into.ready())
+            return false;
+        // Opaque black under the start, as when it was kept.
+        SDL_RenderSetClipRect(device.get(), &area);
+        SDL_SetRenderDrawBlendMode(device.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device.get(), 0, 0, 0, 255);
+        SDL_RenderFillRect(device.get(), &area);
+        blendPlainShapes(device.get());
+        drawTouching(list, cache.cut, area);
+    }
     SDL_RenderSetClipRect(device.get(), nullptr);
     cache.list = list;
     ++patches_;
@@ -326,15 +328,13 @@ bool Renderer::patchCache(const DrawList& list) {
 void Renderer::drawTouching(const DrawList& list, Cut to, const SDL_Rect& area) {
     const Rect within{{static_cast<float>(area.x), static_cast<float>(area.y)},
                       {static_cast<float>(area.x + area.w), static_cast<float>(area.y + area.h)}};
-    // Kept from call to call, so that it allocates nothing once warm.
-    thread_local std::vector<int> touching;
     for (size_t i = 0; i <= to.batch && i < list.batches.size(); ++i) {
         const Batch& batch = list.batches[i];
         const SDL_Rect clip = wholePixels(batch.clip);
         SDL_Rect inside{};
         if (!SDL_IntersectRect(&clip, &area, &inside))
             continue;
-        trianglesTouching(list, i, 0, i == to.batch ? to.index : indexCount(list, i), within, touching);
+        trianglesTouching(list, {i, 0}, i == to.batch ? to : Cut{i + 1, 0}, within, touching);
         if (touching.empty())
             continue;
         SDL_RenderSetClipRect(device.get(), &inside);

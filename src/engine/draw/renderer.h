@@ -86,6 +86,9 @@ private:
     int stillStarts = 0;
     int framesFromCache_ = 0;
     int patches_ = 0;
+    /// The triangles of a batch that a change touches, kept from frame to frame so that finding them allocates
+    /// nothing once warm.
+    std::vector<int> touching;
 };
 
 } // namespace zentiq::engine

@@ -121,7 +121,23 @@ std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut)
                 take(b, batch, index);
             }
     }
-    return box.min.x <= box.max.x ? box : Rect{};
+    if (box.min.x > box.max.x)
+        return std::nullopt;
+    return box;
+}
+
+void trianglesTouching(const DrawList& list, Cut from, Cut to, const Rect& area, std::vector<int>& indices) {
+    indices.clear();
+    const size_t batch = from.batch;
+    const int end = to.batch > batch ? indexCount(list, batch) : to.index;
+    const auto first = static_cast<ptrdiff_t>(list.batches[batch].firstIndex);
+    for (int index = from.index; index + 3 <= end; index += 3) {
+        const Vec2 a = corner(list, batch, index).position;
+        const Vec2 b = corner(list, batch, index + 1).position;
+        const Vec2 c = corner(list, batch, index + 2).position;
+        if (touches(boundsOf(a, b, c), area))
+            indices.insert(indices.end(), list.indices.begin() + first + index, list.indices.begin() + first + index + 3);
+    }
 }
 
 bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv) {

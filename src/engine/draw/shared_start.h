@@ -25,9 +25,12 @@ Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list);
 /// Where an index counted over the whole list lies.
 Cut cutAt(const DrawList& list, int index);
 /// Where `b` draws otherwise than `a` before `cut`, when both are made up alike up to there, with batches of one kind
-/// and length: the box around the corners of the triangles of either that differ, all zero where none does. Nothing
-/// where they are made up otherwise.
+/// and length: the box around the corners of the triangles of either that differ. Nothing where they are made up
+/// otherwise or draw alike.
 std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut);
+/// The indices, counted from their batch's first vertex, of the triangles from `from` to `to`, within one batch, that
+/// may touch `area`.
+void trianglesTouching(const DrawList& list, Cut from, Cut to, const Rect& area, std::vector<int>& indices);
 /// Whether any triangle before `cut` takes its colours from within `uv` of that texture.
 bool samples(const DrawList& list, Cut cut, TextureId texture, const Rect& uv);
 /// About how many pixels the triangles before `cut` fill, counting each layer.
