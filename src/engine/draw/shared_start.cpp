@@ -136,7 +136,8 @@ void trianglesTouching(const DrawList& list, Cut from, Cut to, const Rect& area,
         const Vec2 b = corner(list, batch, index + 1).position;
         const Vec2 c = corner(list, batch, index + 2).position;
         if (touches(boundsOf(a, b, c), area))
-            indices.insert(indices.end(), list.indices.begin() + first + index, list.indices.begin() + first + index + 3);
+            indices.insert(indices.end(), list.indices.begin() + first + index,
+                           list.indices.begin() + first + index + 3);
     }
 }
 
