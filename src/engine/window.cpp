@@ -19,6 +19,9 @@ using Kind = InputEvent::Kind;
 constexpr double frameSeconds = 1.0 / 60;
 /// After a hitch, animations go on from where they were instead of jumping.
 constexpr double longestHitch = 0.1;
+/// A frame that took longer than this has most likely missed the display's refresh it was drawn for: its picture is
+/// shown a refresh late, and a frame drawn a sixtieth of a second after it would wait behind it in its present.
+constexpr double lateFrame = 0.6 * frameSeconds;
 /// A loop that planned to sleep longer than this was idle.
 constexpr double idleAfter = 2 * frameSeconds;
 /// A signal that comes just as the loop falls asleep is noticed by then at the latest.
@@ -81,8 +84,11 @@ void Window::run(const std::function<void(double)>& frame) {
 
         // Presenting usually waits for the monitor; where it does not, this keeps to the frame rate. Frames a whole
         // number of milliseconds apart would come faster than the monitor's, fill its queue, and then wait in every
-        // present: the next one is due a frame after this one was, or after it began if it began a frame late.
+        // present: the next one is due a frame after this one was, or after it began if it began a frame late, and
+        // a frame later still after one that came late to the monitor.
         due = now - due > frameSeconds ? now + frameSeconds : due + frameSeconds;
+        if (realSeconds() - now > lateFrame)
+            due += frameSeconds;
         if (const double spare = due - realSeconds(); spare > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(spare));
         const bool wasHidden = hidden;
