@@ -152,8 +152,8 @@ int Painter::cornerStride(const Contour& shape) const {
     return radiusInPixels < 2 ? finestCorner : radiusInPixels < 24 ? 4 : radiusInPixels < 90 ? 2 : 1;
 }
 
-int Painter::trianglesAround(const Contour& shape) const {
-    return 2 * 4 * (finestCorner / cornerStride(withFittingRadius(shape)) + 1);
+int Painter::pointsAround(const Contour& shape) const {
+    return 4 * (finestCorner / cornerStride(shape) + 1);
 }
 
 float Painter::pixelsOf(const Rect& rect) const {
@@ -166,7 +166,7 @@ void Painter::contours(std::span<const Contour> rings, bool fillMiddle, const Co
         return;
     const Contour& finest = fineFor ? *fineFor : fillMiddle ? rings.back() : rings.front();
     const int stride = cornerStride(finest);
-    const int points = 4 * (finestCorner / stride + 1);
+    const int points = pointsAround(finest);
     // The software renderer pays for a picture by the pixel, far more than for the calls that plain shapes between
     // pictures need of their own: those are joined where they do not overlap.
     const int first = beginShape(untextured);
@@ -241,12 +241,21 @@ void Painter::roundedRect(const Contour& shape) {
     contours(std::array{edge.grown(-half), edge.grown(half).faded(0)}, true);
 }
 
-void Painter::roundedFrame(const Contour& outside, float thickness) {
+std::array<Painter::Contour, 4> Painter::frameRings(const Contour& outside, float thickness) const {
     const Contour edge = withFittingRadius(outside);
     const float half = std::min(pixel(), thickness) / 2;
-    contours(std::array{edge.grown(-thickness - half).faded(0), edge.grown(half - thickness), edge.grown(-half),
-                        edge.grown(half).faded(0)},
-             false);
+    return {edge.grown(-thickness - half).faded(0), edge.grown(half - thickness), edge.grown(-half),
+            edge.grown(half).faded(0)};
+}
+
+void Painter::roundedFrame(const Contour& outside, float thickness) {
+    contours(frameRings(outside, thickness), false);
+}
+
+int Painter::frameTriangles(const Contour& outside, float thickness) const {
+    // A band of two triangles a point between each ring and the next, with corners as fine as the innermost ring's.
+    const std::array rings = frameRings(outside, thickness);
+    return 2 * static_cast<int>(rings.size() - 1) * pointsAround(rings.front());
 }
 
 void Painter::softShadow(const Contour& shape, float spread, const std::optional<Contour>& coveredBy) {

@@ -3,6 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/draw/atlas.h"
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -61,8 +62,8 @@ public:
     float unitsPerPixel() const { return pixel(); }
     /// How many pixels of the target `rect` covers.
     float pixelsOf(const Rect& rect) const;
-    /// How many triangles a band between two outlines of `shape` takes, as in a frame.
-    int trianglesAround(const Contour& shape) const;
+    /// How many triangles `roundedFrame` takes for that frame.
+    int frameTriangles(const Contour& outside, float thickness) const;
     /// Whether a shape of that colour hides what lies beneath it.
     bool drawsOpaque(Color color) const;
 
@@ -84,6 +85,10 @@ private:
     float pixel() const;
     /// How many of the quarter circle's points a corner of `shape` skips between those it uses.
     int cornerStride(const Contour& shape) const;
+    /// How many points each outline of `shape` has, all four corners together.
+    int pointsAround(const Contour& shape) const;
+    /// A frame's outlines, from its inner edge out: each edge is smoothed over a pixel.
+    std::array<Contour, 4> frameRings(const Contour& outside, float thickness) const;
     /// Within the clip, the pixels that an opaque square-cornered shape drawn upright covers; none for any other.
     std::optional<Rect> opaqueCover(const Contour& shape) const;
     bool hidesEverything(const Contour& shape) const;

@@ -337,11 +337,16 @@ void Renderer::drawTouching(const DrawList& list, Cut to, const SDL_Rect& area) 
         trianglesTouching(list, {i, 0}, i == to.batch ? to : Cut{i + 1, 0}, within, touching);
         if (touching.empty())
             continue;
-        SDL_RenderSetClipRect(device.get(), &inside);
-        SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
-                           reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
-                           vertexCount(list, i), touching.data(), static_cast<int>(touching.size()));
+        drawTriangles(list, i, touching, inside);
     }
+}
+
+void Renderer::drawTriangles(const DrawList& list, size_t batch, std::span<const int> indices, const SDL_Rect& clip) {
+    const Batch& each = list.batches[batch];
+    SDL_RenderSetClipRect(device.get(), &clip);
+    SDL_RenderGeometry(device.get(), each.texture == untextured ? nullptr : textures[each.texture].get(),
+                       reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + each.firstVertex),
+                       vertexCount(list, batch), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Renderer::drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within) {
@@ -355,15 +360,10 @@ void Renderer::drawRange(const DrawList& list, Cut from, Cut to, std::span<const
         // for a crowd of small ones.
         const bool whole = within.empty() || end - first > mostIndicesDrawnInParts;
         const SDL_Rect clip = wholePixels(batch.clip);
-        for (const SDL_Rect& area : whole ? std::span(everywhere) : within) {
-            SDL_Rect inside{};
-            if (!SDL_IntersectRect(&clip, &area, &inside))
-                continue;
-            SDL_RenderSetClipRect(device.get(), &inside);
-            SDL_RenderGeometry(device.get(), batch.texture == untextured ? nullptr : textures[batch.texture].get(),
-                               reinterpret_cast<const SDL_Vertex*>(list.vertices.data() + batch.firstVertex),
-                               vertexCount(list, i), list.indices.data() + batch.firstIndex + first, end - first);
-        }
+        const std::span<const int> indices(list.indices.data() + batch.firstIndex + first, end - first);
+        for (const SDL_Rect& area : whole ? std::span(everywhere) : within)
+            if (SDL_Rect inside{}; SDL_IntersectRect(&clip, &area, &inside))
+                drawTriangles(list, i, indices, inside);
     }
 }
 

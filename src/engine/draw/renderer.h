@@ -73,6 +73,8 @@ private:
     /// Draws the triangles from `from` to `to` within their batches' clips and, for batches of a few, within each of
     /// the areas, if any are given.
     void drawRange(const DrawList& list, Cut from, Cut to, std::span<const SDL_Rect> within = {});
+    /// Draws those of the batch's triangles, counted from its first vertex, within `clip`.
+    void drawTriangles(const DrawList& list, size_t batch, std::span<const int> indices, const SDL_Rect& clip);
 
     Atlas& atlas;
     VideoSystem video;

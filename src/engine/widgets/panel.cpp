@@ -9,8 +9,6 @@ constexpr float lipDarkness = 0.3f;
 constexpr float shadowAlpha = 0.45f;
 /// Wider than the smoothing of the face's edge.
 constexpr float rimPixels = 2;
-/// A frame is three bands: smoothed inside, solid, smoothed outside.
-constexpr int rimStrips = 3;
 
 } // namespace
 
@@ -52,7 +50,7 @@ void Panel::paintLip(Painter& painter, const Rect& box) const {
     const Painter::Contour band{{box.min, {box.max.x, box.min.y + seen}}, lip.radius, lip.top};
     const float spared = painter.pixelsOf(box) - painter.pixelsOf(band.rect);
     if (!painter.drawsOpaque(color()) || seen >= box.size().y || style_.radius < 2 * rim ||
-        spared < rimStrips * static_cast<float>(painter.trianglesAround(lip.grown(-rim))) * pixelsPerTriangle)
+        spared < static_cast<float>(painter.frameTriangles(lip, rim)) * pixelsPerTriangle)
         return painter.roundedRect(lip);
     // The band stops within the rim, so that only the rim's edge is smoothed against what lies beneath.
     painter.roundedRect(band.grown(-rim / 2));
