@@ -152,8 +152,9 @@ TEST_F(Rasterising, NewPicturesPutAsideArePackedAndDrawnAsIfRasterisedOneAfterAn
     Fonts& fonts = Graphics::instance().fonts;
     Atlas aside;
     Atlas inTurn;
-    SpriteLibrary putAside(fonts, aside);
-    SpriteLibrary oneByOne(fonts, inTurn);
+    RasterThreads& threads = Graphics::instance().rasterThreads;
+    SpriteLibrary putAside(fonts, aside, threads);
+    SpriteLibrary oneByOne(fonts, inTurn, threads);
     const auto changesOf = [](Atlas& atlas) {
         std::vector<std::tuple<TextureChange::Kind, TextureId, int, int, std::vector<uint8_t>>> changes;
         for (const TextureChange& change : atlas.takeChanges())

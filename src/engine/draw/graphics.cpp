@@ -5,6 +5,9 @@
 #include "engine/draw/renderer.h"
 #include "engine/scene/stage.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace zentiq::engine {
 namespace {
 
@@ -19,9 +22,16 @@ Bitmap capture(const Node& node, const Rect& area, float pixelsPerUnit) {
     return Graphics::instance().renderer().capture(list, pixels);
 }
 
+/// The largest picture sets the time; more threads would only hold more half-made pictures at once.
+constexpr size_t mostRasterisers = 4;
+
+size_t rasterHelpers() {
+    return std::min<size_t>(std::max(std::thread::hardware_concurrency(), 1u), mostRasterisers) - 1;
+}
+
 } // namespace
 
-Graphics::Graphics() = default;
+Graphics::Graphics() : rasterThreads(rasterHelpers()) {}
 Graphics::~Graphics() = default;
 
 Renderer& Graphics::openWindow(const std::string& title, Vec2 displaySize) {

@@ -19,9 +19,10 @@ public:
     /// Without a window, one that draws off-screen is opened the first time something needs pixels.
     Renderer& renderer();
 
+    RasterThreads rasterThreads;
     Atlas atlas;
     Fonts fonts{atlas};
-    SpriteLibrary sprites{fonts, atlas};
+    SpriteLibrary sprites{fonts, atlas, rasterThreads};
 
 private:
     std::unique_ptr<Renderer> renderer_;

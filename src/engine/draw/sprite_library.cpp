@@ -8,11 +8,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <exception>
-#include <system_error>
-#include <thread>
 
 namespace zentiq::engine {
 namespace {
@@ -24,8 +21,6 @@ constexpr float sizesPerOctave = 4;
 constexpr float smallSide = 160;
 constexpr float smallOversampling = 1.3f;
 constexpr float longestSide = 2400;
-/// The largest picture sets the time; more threads would only hold more half-made pictures at once.
-constexpr size_t mostRasterisers = 4;
 
 /// 0 when the root element does not have it.
 float optionalRootAttribute(std::string_view svg, const std::string& name) {
@@ -114,36 +109,13 @@ bool SpriteLibrary::rasterisePutAside() {
         return false;
     std::vector<Bitmap> pictures(wanted.size());
     std::vector<std::exception_ptr> failures(wanted.size());
-    std::atomic<size_t> next = 0;
-    const auto rasteriseNext = [&] {
-        for (size_t i = next++; i < wanted.size(); i = next++)
-            try {
-                pictures[i] = rasteriseSvg(*wanted[i].source, wanted[i].density);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-    };
-    {
-        // SDL shares one description of a pixel format among the surfaces that use it, made by the first that asks.
-        // Made here, before the threads, it is only ever found by them.
-        static const SDL_PixelFormat* const rasterFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
-        (void)rasterFormat;
-        const size_t threads =
-            std::min<size_t>({wanted.size(), std::max(std::thread::hardware_concurrency(), 1u), mostRasterisers});
-        std::vector<std::jthread> others;
+    threads.forEach(wanted.size(), [&](size_t i, size_t) {
         try {
-            // SDL keeps data for each thread, its last error among it, until a thread that it did not make says it
-            // is done.
-            while (others.size() + 1 < threads)
-                others.emplace_back([&] {
-                    rasteriseNext();
-                    SDL_TLSCleanup();
-                });
-        } catch (const std::system_error&) {
-            // Fewer threads share the work.
+            pictures[i] = rasteriseSvg(*wanted[i].source, wanted[i].density);
+        } catch (...) {
+            failures[i] = std::current_exception();
         }
-        rasteriseNext();
-    }
+    });
     // A picture that failed stays clear, so that nothing that lay there before shows through.
     for (size_t i = 0; i < wanted.size(); ++i)
         atlas.fill(wanted[i].key, std::move(pictures[i]));

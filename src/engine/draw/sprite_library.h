@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/atlas.h"
+#include "engine/draw/raster_threads.h"
 #include "engine/draw/sprite.h"
 
 #include <map>
@@ -24,7 +25,7 @@ struct SpriteSource {
 /// Reads sprites and rasterises each at the few sizes it is really shown at.
 class SpriteLibrary {
 public:
-    SpriteLibrary(Fonts& fonts, Atlas& atlas) : fonts(fonts), atlas(atlas) {}
+    SpriteLibrary(Fonts& fonts, Atlas& atlas, RasterThreads& threads) : fonts(fonts), atlas(atlas), threads(threads) {}
 
     /// A missing file is reported as a fault, once, and draws nothing.
     const SpriteSource& source(Sprite sprite);
@@ -59,6 +60,7 @@ private:
 
     Fonts& fonts;
     Atlas& atlas;
+    RasterThreads& threads;
     std::map<std::pair<Sprite::Kind, std::string>, SpriteSource> sources;
     bool puttingAside = false;
     std::vector<Wanted> putAside;

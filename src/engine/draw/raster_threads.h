@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zentiq::engine {
+
+/// Threads kept for the pictures that a frame rasterises side by side. They start with the game and wait between
+/// frames: starting a thread waits while another thread loads a library, as the sound library loads when the first
+/// sound plays, and that once kept the frame that opens the game waiting 10 ms.
+class RasterThreads {
+public:
+    /// Work is shared among `helpers` threads and the caller's.
+    explicit RasterThreads(size_t helpers);
+    RasterThreads(const RasterThreads&) = delete;
+    RasterThreads& operator=(const RasterThreads&) = delete;
+
+    using Task = std::function<void(size_t item, size_t lane)>;
+    /// Calls `task` once for every item below `count`, on these threads and the caller's, and returns when all are
+    /// done. `lane` tells the threads apart, from 0 for the caller to `lanes() - 1`, for what each keeps of its own.
+    /// `task` must not throw.
+    void forEach(size_t count, const Task& task);
+    size_t lanes() const { return helpers.size() + 1; }
+
+private:
+    struct Round {
+        const Task* task = nullptr;
+        size_t count = 0;
+    };
+
+    void serve(const std::stop_token& stop, size_t lane);
+    void work(const Round& round, size_t lane);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable finished;
+    Round current;
+    /// Counts the rounds, so that a helper takes part in each at most once.
+    uint64_t rounds = 0;
+    /// Helpers join a round only while it is open, so that none is left holding its task once `forEach` returns.
+    bool open = false;
+    size_t busy = 0;
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> helpers;
+};
+
+} // namespace zentiq::engine
