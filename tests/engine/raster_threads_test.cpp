@@ -10,20 +10,14 @@ namespace {
 
 TEST(RasterThreads, ThreadsDoEachItemOnceARoundAndAreDoneWithItWhenItReturns) {
     RasterThreads threads(3);
-    ASSERT_EQ(threads.lanes(), 4u);
     // Many short rounds, so that a helper that wakes late meets the next round rather than the last.
     for (size_t count : {0u, 1u, 2u, 7u, 40u}) {
         for (int round = 0; round < 200; ++round) {
             std::vector<std::atomic<int>> done(count);
-            std::atomic<bool> laneInRange = true;
-            threads.forEach(count, [&](size_t item, size_t lane) {
-                done[item]++;
-                laneInRange = laneInRange && lane < threads.lanes();
-            });
+            threads.forEach(count, [&](size_t item) { done[item]++; });
             // What the task wrote is read here without waiting: the round is over once forEach returns.
             for (size_t item = 0; item < count; ++item)
                 ASSERT_EQ(done[item].load(std::memory_order_relaxed), 1) << count << " items, item " << item;
-            ASSERT_TRUE(laneInRange);
         }
     }
 }

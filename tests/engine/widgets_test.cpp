@@ -180,6 +180,88 @@ TEST_F(Rasterising, NewPicturesPutAsideArePackedAndDrawnAsIfRasterisedOneAfterAn
     EXPECT_EQ(changesOf(aside), changesOf(inTurn)) << "the same pixels in the same places";
 }
 
+/// A glyph's inked pixels, and where their top left lies from the pen.
+struct Ink {
+    Vec2 topLeft;
+    Bitmap pixels;
+
+    bool operator==(const Ink& other) const {
+        return topLeft == other.topLeft && pixels.width == other.pixels.width && pixels.pixels == other.pixels.pixels;
+    }
+};
+
+std::vector<Ink> inkWritten(Atlas& atlas, const std::vector<Vec2>& bearings) {
+    std::vector<Ink> inks;
+    for (const TextureChange& change : atlas.takeChanges()) {
+        if (change.kind != TextureChange::Kind::Write)
+            continue;
+        const Bitmap& written = change.bitmap;
+        int left = written.width, right = 0, top = written.height, bottom = 0;
+        for (int y = 0; y < written.height; ++y)
+            for (int x = 0; x < written.width; ++x)
+                if (written.pixels[size_t{4} * (y * written.width + x) + 3] != 0) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = y + 1;
+                }
+        Ink ink{bearings.at(inks.size()), {std::max(right - left, 0), std::max(bottom - top, 0)}};
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                for (int channel = 0; channel < 4; ++channel)
+                    ink.pixels.pixels.push_back(written.pixels[size_t{4} * (y * written.width + x) + channel]);
+        // The clear pixel that the atlas puts round each picture shifts both alike.
+        ink.topLeft += Vec2{static_cast<float>(left), -static_cast<float>(top)};
+        inks.push_back(std::move(ink));
+    }
+    return inks;
+}
+
+TEST_F(Rasterising, GlyphsPutAsideLookAsIfDrawnOneByOneAndLandWhereThoseWould) {
+    struct Wanted {
+        char32_t code;
+        Weight weight;
+        int pixels;
+        int outline;
+    };
+    // Round and pointed letters in both weights, with and without the stroke round them, and a character of the
+    // fallback face, which is thickened down and to the right.
+    const std::vector<Wanted> wanted{{U'g', Weight::Bold, 45, 0},  {U'W', Weight::Black, 76, 0},
+                                     {U'Q', Weight::Black, 76, 3}, {U'7', Weight::Bold, 13, 1},
+                                     {U'j', Weight::Bold, 53, 2},  {U'.', Weight::Black, 320, 9},
+                                     {U'组', Weight::Bold, 45, 0}, {U'合', Weight::Black, 90, 3}};
+    Atlas aside;
+    Atlas inTurn;
+    Fonts putAside(aside);
+    Fonts oneByOne(inTurn);
+    std::vector<Vec2> roomBearings;
+    std::vector<Vec2> drawnBearings;
+    putAside.setPuttingAside(true);
+    for (const Wanted& each : wanted) {
+        roomBearings.push_back(
+            putAside.region(putAside.glyph(each.code, each.weight), each.pixels, each.outline).bearing);
+        drawnBearings.push_back(
+            oneByOne.region(oneByOne.glyph(each.code, each.weight), each.pixels, each.outline).bearing);
+    }
+    putAside.setPuttingAside(false);
+    const std::vector<Fonts::PutAside> rooms = putAside.takePutAside();
+    ASSERT_EQ(rooms.size(), wanted.size());
+    // Side by side, as a frame draws them, so that the copies of a face are lent out at once.
+    std::vector<Bitmap> pictures(rooms.size());
+    Graphics::instance().rasterThreads.forEach(rooms.size(), [&](size_t i) { pictures[i] = putAside.draw(rooms[i]); });
+    aside.takeChanges();
+    for (size_t i = 0; i < rooms.size(); ++i)
+        aside.fill(rooms[i].key, std::move(pictures[i]));
+    const std::vector<Ink> drawn = inkWritten(inTurn, drawnBearings);
+    const std::vector<Ink> inRooms = inkWritten(aside, roomBearings);
+    ASSERT_EQ(inRooms.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(static_cast<uint32_t>(wanted[i].code));
+        EXPECT_GT(drawn[i].pixels.width, 0);
+        EXPECT_EQ(inRooms[i], drawn[i]) << "the same pixels, from the same place";
+    }
+}
+
 struct HiddenLipCase {
     std::string name;
     Vec2 size;

@@ -73,10 +73,12 @@ const Region& Atlas::place(const Key& key, Bitmap bitmap, Vec2 bearing, std::sha
     return entry.region;
 }
 
-const Region& Atlas::reserve(const Key& key, Vec2 size, bool alone) {
+const Region& Atlas::reserve(const Key& key, Vec2 size, bool alone, Vec2 bearing) {
     const int width = static_cast<int>(size.x);
     const int height = static_cast<int>(size.y);
-    return allot(key, width, height, alone).region;
+    Entry& entry = allot(key, width, height, alone);
+    entry.region.bearing = bearing;
+    return entry.region;
 }
 
 void Atlas::fill(const Key& key, Bitmap bitmap) {

@@ -50,7 +50,7 @@ public:
     const Region& insertAlone(const Key& key, Bitmap bitmap);
     /// Makes room for a picture of that size, drawn in later in the same frame with `fill`: pictures are packed in
     /// the order a frame asks for them and rasterised afterwards, side by side.
-    const Region& reserve(const Key& key, Vec2 size, bool alone);
+    const Region& reserve(const Key& key, Vec2 size, bool alone, Vec2 bearing = {});
     /// A picture of another size than its room is cut to it or padded with clear pixels.
     void fill(const Key& key, Bitmap bitmap);
 

@@ -13,7 +13,7 @@ RasterThreads::RasterThreads(size_t wanted) {
         static_cast<void>(SDL_AllocFormat(format));
     try {
         while (helpers.size() < wanted)
-            helpers.emplace_back([this, lane = helpers.size() + 1](const std::stop_token& stop) { serve(stop, lane); });
+            helpers.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     } catch (const std::system_error&) {
         // Fewer threads share the work.
     }
@@ -29,14 +29,14 @@ void RasterThreads::forEach(size_t count, const Task& task) {
         ++rounds;
     }
     wake.notify_all();
-    work(round, 0);
+    work(round);
     std::unique_lock lock(mutex);
     open = false;
     finished.wait(lock, [&] { return busy == 0; });
     current = {};
 }
 
-void RasterThreads::serve(const std::stop_token& stop, size_t lane) {
+void RasterThreads::serve(const std::stop_token& stop) {
     uint64_t seen = 0;
     std::unique_lock lock(mutex);
     while (wake.wait(lock, stop, [&] { return rounds != seen; })) {
@@ -46,7 +46,7 @@ void RasterThreads::serve(const std::stop_token& stop, size_t lane) {
         const Round round = current;
         ++busy;
         lock.unlock();
-        work(round, lane);
+        work(round);
         lock.lock();
         if (--busy == 0)
             finished.notify_all();
@@ -56,9 +56,9 @@ void RasterThreads::serve(const std::stop_token& stop, size_t lane) {
     SDL_TLSCleanup();
 }
 
-void RasterThreads::work(const Round& round, size_t lane) {
+void RasterThreads::work(const Round& round) {
     for (size_t item = next++; item < round.count; item = next++)
-        (*round.task)(item, lane);
+        (*round.task)(item);
 }
 
 } // namespace zentiq::engine

@@ -19,12 +19,10 @@ public:
     RasterThreads(const RasterThreads&) = delete;
     RasterThreads& operator=(const RasterThreads&) = delete;
 
-    using Task = std::function<void(size_t item, size_t lane)>;
+    using Task = std::function<void(size_t item)>;
     /// Calls `task` once for every item below `count`, on these threads and the caller's, and returns when all are
-    /// done. `lane` tells the threads apart, from 0 for the caller to `lanes() - 1`, for what each keeps of its own.
-    /// `task` must not throw.
+    /// done. `task` must not throw.
     void forEach(size_t count, const Task& task);
-    size_t lanes() const { return helpers.size() + 1; }
 
 private:
     struct Round {
@@ -32,8 +30,8 @@ private:
         size_t count = 0;
     };
 
-    void serve(const std::stop_token& stop, size_t lane);
-    void work(const Round& round, size_t lane);
+    void serve(const std::stop_token& stop);
+    void work(const Round& round);
 
     std::mutex mutex;
     std::condition_variable_any wake;

@@ -102,23 +102,32 @@ const Region& SpriteLibrary::place(const SpriteSource& source, const Atlas::Key&
                                     : atlas.insert(key, std::move(picture));
 }
 
+void SpriteLibrary::setPuttingAside(bool putAside) {
+    puttingAside = putAside;
+    fonts.setPuttingAside(putAside);
+}
+
 bool SpriteLibrary::rasterisePutAside() {
     // Taken at once, so that a failure leaves nothing behind to fail again in every frame after.
     const std::vector<Wanted> wanted = std::exchange(putAside, {});
-    if (wanted.empty())
+    const std::vector<Fonts::PutAside> glyphs = fonts.takePutAside();
+    if (wanted.empty() && glyphs.empty())
         return false;
-    std::vector<Bitmap> pictures(wanted.size());
-    std::vector<std::exception_ptr> failures(wanted.size());
-    threads.forEach(wanted.size(), [&](size_t i, size_t) {
+    // The pictures first, since the largest of them sets the time.
+    const size_t count = wanted.size() + glyphs.size();
+    std::vector<Bitmap> pictures(count);
+    std::vector<std::exception_ptr> failures(count);
+    threads.forEach(count, [&](size_t i) {
         try {
-            pictures[i] = rasteriseSvg(*wanted[i].source, wanted[i].density);
+            pictures[i] = i < wanted.size() ? rasteriseSvg(*wanted[i].source, wanted[i].density)
+                                            : fonts.draw(glyphs[i - wanted.size()]);
         } catch (...) {
             failures[i] = std::current_exception();
         }
     });
     // A picture that failed stays clear, so that nothing that lay there before shows through.
-    for (size_t i = 0; i < wanted.size(); ++i)
-        atlas.fill(wanted[i].key, std::move(pictures[i]));
+    for (size_t i = 0; i < count; ++i)
+        atlas.fill(i < wanted.size() ? wanted[i].key : glyphs[i - wanted.size()].key, std::move(pictures[i]));
     // The frame reports it.
     for (const std::exception_ptr& failure : failures)
         if (failure)

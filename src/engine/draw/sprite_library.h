@@ -38,15 +38,16 @@ public:
     /// then costs its largest picture rather than all of them.
     class PuttingAside {
     public:
-        explicit PuttingAside(SpriteLibrary& sprites) : sprites(sprites) { sprites.puttingAside = true; }
-        ~PuttingAside() { sprites.puttingAside = false; }
+        explicit PuttingAside(SpriteLibrary& sprites) : sprites(sprites) { sprites.setPuttingAside(true); }
+        ~PuttingAside() { sprites.setPuttingAside(false); }
         PuttingAside(const PuttingAside&) = delete;
         PuttingAside& operator=(const PuttingAside&) = delete;
 
     private:
         SpriteLibrary& sprites;
     };
-    /// Rasterises what was put aside on several threads, into the room kept for each. False if there was nothing.
+    /// Rasterises what was put aside, glyphs among it, on several threads, into the room kept for each. False if
+    /// there was nothing.
     bool rasterisePutAside();
 
 private:
@@ -57,6 +58,7 @@ private:
     };
 
     const Region& place(const SpriteSource& source, const Atlas::Key& key, Bitmap picture);
+    void setPuttingAside(bool putAside);
 
     Fonts& fonts;
     Atlas& atlas;

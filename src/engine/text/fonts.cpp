@@ -55,7 +55,12 @@ Bitmap trimmed(const Bitmap& bitmap, Vec2& cut) {
     return inked;
 }
 
-/// The fallback face has one thin weight. Smearing it by a pixel or two lets it stand beside the heavy main face.
+/// The fallback face has one thin weight. Smearing it by a pixel or two, right and down, lets it stand beside the
+/// heavy main face.
+int thickening(int pixels) {
+    return (pixels + 10) / 28;
+}
+
 void thicken(Bitmap& bitmap, int pixels) {
     const ptrdiff_t row = ptrdiff_t{4} * bitmap.width;
     for (int pass = 0; pass < pixels; ++pass)
@@ -63,6 +68,33 @@ void thicken(Bitmap& bitmap, int pixels) {
             for (ptrdiff_t alpha = std::ssize(bitmap.pixels) - 1; alpha >= step; alpha -= 4)
                 if (step == row || alpha % row > 3)
                     bitmap.pixels[alpha] = std::max(bitmap.pixels[alpha], bitmap.pixels[alpha - step]);
+}
+
+/// In pixels from the pen, y up. The outline's bounds come from the face at a large size, and a pixel more on each
+/// side makes up for their rounding and for the blur of the glyph's edge.
+Rect roomFor(const Glyph& glyph, int pixels, int outline) {
+    const auto scale = static_cast<float>(pixels);
+    const Rect ink{glyph.ink.min * scale, glyph.ink.max * scale};
+    const float grown = static_cast<float>(outline + 1);
+    const float thickened = glyph.face == Face::Fallback ? static_cast<float>(thickening(pixels)) : 0;
+    return {{std::floor(ink.min.x) - grown, std::floor(ink.min.y) - grown - thickened},
+            {std::ceil(ink.max.x) + grown + thickened, std::ceil(ink.max.y) + grown}};
+}
+
+/// The part of a picture whose top left lies at `topLeft` that falls in `room`, clear where it does not reach.
+Bitmap cut(const Bitmap& picture, Vec2 topLeft, const Rect& room) {
+    const int width = static_cast<int>(room.size().x);
+    const int height = static_cast<int>(room.size().y);
+    Bitmap inRoom{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    // The room's top left in the picture's pixels, y down.
+    const int right = static_cast<int>(room.min.x - topLeft.x);
+    const int down = static_cast<int>(topLeft.y - room.max.y);
+    const int first = std::max(0, -right);
+    const int last = std::min(width, picture.width - right);
+    for (int y = std::max(0, -down); y < std::min(height, picture.height - down) && first < last; ++y)
+        std::copy_n(picture.pixels.begin() + ptrdiff_t{4} * ((y + down) * picture.width + first + right),
+                    ptrdiff_t{4} * (last - first), inRoom.pixels.begin() + ptrdiff_t{4} * (y * width + first));
+    return inRoom;
 }
 
 } // namespace
@@ -80,6 +112,10 @@ struct Fonts::Typeface {
             TTF_SetFontSize(font.get(), pixels);
         return font.get();
     }
+
+    /// Setting the size again empties the font's own cache. The atlas keeps each glyph, so the font's copy would
+    /// only be memory held, in each thread that draws.
+    void forgetDrawn() { TTF_SetFontSize(font.get(), pixels); }
 };
 
 Fonts::Fonts(Atlas& atlas) : atlas(atlas) {
@@ -91,21 +127,62 @@ Fonts::Fonts(Atlas& atlas) : atlas(atlas) {
 }
 
 Fonts::~Fonts() {
-    typefaces = {};
+    faces = {};
     TTF_Quit();
 }
 
 Fonts::Typeface& Fonts::open(Face face) {
-    auto& typeface = typefaces[static_cast<size_t>(face)];
-    if (!typeface) {
-        TTF_Font* font = TTF_OpenFont(fontFiles[static_cast<size_t>(face)], measuringPixels);
-        if (!font)
-            sdl::fail("Cannot open a font");
-        TTF_SetFontHinting(font, TTF_HINTING_NONE);
-        typeface = std::make_unique<Typeface>(Typeface{{font, {}}, measuringPixels});
+    Copies& copies = faces[static_cast<size_t>(face)];
+    if (copies.all.empty()) {
+        copies.all.push_back(openCopy(face));
+        copies.idle.push_back(copies.all.back().get());
     }
-    return *typeface;
+    return *copies.all.front();
 }
+
+std::unique_ptr<Fonts::Typeface> Fonts::openCopy(Face face) {
+    TTF_Font* font = TTF_OpenFont(fontFiles[static_cast<size_t>(face)], measuringPixels);
+    if (!font)
+        sdl::fail("Cannot open a font");
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return std::make_unique<Typeface>(Typeface{{font, {}}, measuringPixels});
+}
+
+/// One of a face's copies, for as long as this lives.
+class Fonts::Borrowed {
+public:
+    Borrowed(Fonts& fonts, Face face) : fonts(fonts), copies(fonts.faces[static_cast<size_t>(face)]) {
+        std::unique_lock lock(fonts.lending);
+        if (copies.idle.empty() && copies.all.size() < copiesOfAFace) {
+            copies.all.push_back(fonts.openCopy(face));
+            typeface = copies.all.back().get();
+            return;
+        }
+        fonts.givenBack.wait(lock, [&] { return !copies.idle.empty(); });
+        typeface = copies.idle.back();
+        copies.idle.pop_back();
+    }
+    ~Borrowed() {
+        {
+            const std::lock_guard lock(fonts.lending);
+            copies.idle.push_back(typeface);
+        }
+        fonts.givenBack.notify_all();
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+
+    Typeface& operator*() const { return *typeface; }
+
+private:
+    /// Each copy holds the face's tables, half a megabyte: two let glyphs be drawn beside each other and beside
+    /// pictures without much more memory.
+    static constexpr size_t copiesOfAFace = 2;
+
+    Fonts& fonts;
+    Copies& copies;
+    Typeface* typeface = nullptr;
+};
 
 const Glyph& Fonts::glyph(char32_t code, Weight weight) {
     const uint32_t key = code << 1 | (weight == Weight::Black ? 1 : 0);
@@ -123,9 +200,15 @@ Glyph Fonts::measure(char32_t code, Face preferred) {
             continue;
         if (face == Face::Emoji)
             return {face, code, emojiAdvance, true};
-        int advance = 0;
-        TTF_GlyphMetrics32(typeface.at(measuringPixels), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        return {face, code, static_cast<float>(advance) / measuringPixels, code != U' '};
+        int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
+        TTF_GlyphMetrics32(typeface.at(measuringPixels), code, &left, &right, &bottom, &top, &advance);
+        const Rect ink = Rect{{static_cast<float>(left), static_cast<float>(bottom)},
+                              {static_cast<float>(right), static_cast<float>(top)}};
+        return {face,
+                code,
+                static_cast<float>(advance) / measuringPixels,
+                code != U' ',
+                {ink.min / measuringPixels, ink.max / measuringPixels}};
     }
     return measure(U'?', preferred);
 }
@@ -141,17 +224,37 @@ const Region& Fonts::region(const Glyph& glyph, int pixels, int outline) {
         return atlas.insert(key, std::move(picture), bearing);
     }
 
-    TTF_Font* font = open(glyph.face).at(pixels, outline);
+    if (puttingAside && !glyph.ink.empty())
+        return putAsideAt(glyph, key, pixels, outline);
+    Line line = drawLine(glyph, pixels, outline, open(glyph.face));
+    Bitmap picture = trimmed(line.picture, line.topLeft);
+    return atlas.insert(key, std::move(picture), line.topLeft);
+}
+
+const Region& Fonts::putAsideAt(const Glyph& glyph, const Atlas::Key& key, int pixels, int outline) {
+    const Rect room = roomFor(glyph, pixels, outline);
+    putAside.push_back({&glyph, key, pixels, outline, room});
+    return atlas.reserve(key, room.size(), false, {room.min.x, room.max.y});
+}
+
+Bitmap Fonts::draw(const PutAside& wanted) {
+    const Borrowed typeface(*this, wanted.glyph->face);
+    const Line line = drawLine(*wanted.glyph, wanted.pixels, wanted.outline, *typeface);
+    return cut(line.picture, line.topLeft, wanted.room);
+}
+
+Fonts::Line Fonts::drawLine(const Glyph& glyph, int pixels, int outline, Typeface& typeface) {
+    TTF_Font* font = typeface.at(pixels, outline);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, glyph.code, &left, nullptr, nullptr, &top, nullptr);
     Bitmap picture = sdl::toBitmap(sdl::Surface(TTF_RenderGlyph32_Blended(font, glyph.code, ink)));
+    typeface.forgetDrawn();
     // The picture is a whole line high, grown where the glyph sticks out and by the outline on every side.
-    Vec2 bearing{static_cast<float>(std::min(left, 0) - outline),
-                 static_cast<float>(std::max(TTF_FontAscent(font) - outline, top - 2 * outline))};
+    const Vec2 topLeft{static_cast<float>(std::min(left, 0) - outline),
+                       static_cast<float>(std::max(TTF_FontAscent(font) - outline, top - 2 * outline))};
     if (glyph.face == Face::Fallback)
-        thicken(picture, (pixels + 10) / 28);
-    picture = trimmed(picture, bearing);
-    return atlas.insert(key, std::move(picture), bearing);
+        thicken(picture, thickening(pixels));
+    return {std::move(picture), topLeft};
 }
 
 Bitmap Fonts::drawIcon(const std::string& name, int pixels) {
