@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 namespace zentiq::engine {
 namespace {
 
-TEST(RasterThreads, ThreadsDoEachItemOnceARoundAndAreDoneWithItWhenItReturns) {
+TEST(RasterThreads, DoEachItemOnceARoundAreDoneWithItWhenItReturnsAndPassOnAFailure) {
     RasterThreads threads(3);
     // Many short rounds, so that a helper that wakes late meets the next round rather than the last.
     for (size_t count : {0u, 1u, 2u, 7u, 40u}) {
@@ -20,6 +22,18 @@ TEST(RasterThreads, ThreadsDoEachItemOnceARoundAndAreDoneWithItWhenItReturns) {
                 ASSERT_EQ(done[item].load(std::memory_order_relaxed), 1) << count << " items, item " << item;
         }
     }
+    // A failure comes back to the caller once the round is over, and the other items are still done.
+    std::vector<std::atomic<int>> done(40);
+    EXPECT_THROW(threads.forEach(done.size(),
+                                 [&](size_t item) {
+                                     if (item == 7)
+                                         throw std::runtime_error("no picture");
+                                     done[item]++;
+                                 }),
+                 std::runtime_error);
+    EXPECT_EQ(std::ranges::count_if(done, [](const std::atomic<int>& times) { return times == 1; }), 39);
+    threads.forEach(1, [&](size_t) { done[7]++; });
+    EXPECT_EQ(done[7], 1) << "the pool goes on after it";
 }
 
 } // namespace

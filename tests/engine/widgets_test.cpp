@@ -251,7 +251,7 @@ TEST_F(Rasterising, GlyphsPutAsideLookAsIfDrawnOneByOneAndLandWhereThoseWould) {
     Graphics::instance().rasterThreads.forEach(rooms.size(), [&](size_t i) { pictures[i] = putAside.draw(rooms[i]); });
     aside.takeChanges();
     for (size_t i = 0; i < rooms.size(); ++i)
-        aside.fill(rooms[i].key, std::move(pictures[i]));
+        putAside.fill(rooms[i], std::move(pictures[i]));
     const std::vector<Ink> drawn = inkWritten(inTurn, drawnBearings);
     const std::vector<Ink> inRooms = inkWritten(aside, roomBearings);
     ASSERT_EQ(inRooms.size(), drawn.size());

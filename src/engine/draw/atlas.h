@@ -49,7 +49,8 @@ public:
     /// would otherwise crowd the shared pages of the first screens.
     const Region& insertAlone(const Key& key, Bitmap bitmap);
     /// Makes room for a picture of that size, drawn in later in the same frame with `fill`: pictures are packed in
-    /// the order a frame asks for them and rasterised afterwards, side by side.
+    /// the order a frame asks for them and rasterised afterwards, side by side. A glyph's room comes with its
+    /// `bearing`.
     const Region& reserve(const Key& key, Vec2 size, bool alone, Vec2 bearing = {});
     /// A picture of another size than its room is cut to it or padded with clear pixels.
     void fill(const Key& key, Bitmap bitmap);

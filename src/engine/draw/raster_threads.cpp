@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <system_error>
+#include <utility>
 
 namespace zentiq::engine {
 
@@ -34,6 +35,8 @@ void RasterThreads::forEach(size_t count, const Task& task) {
     open = false;
     finished.wait(lock, [&] { return busy == 0; });
     current = {};
+    if (std::exception_ptr failed = std::exchange(failure, {}))
+        std::rethrow_exception(failed);
 }
 
 void RasterThreads::serve(const std::stop_token& stop) {
@@ -58,7 +61,13 @@ void RasterThreads::serve(const std::stop_token& stop) {
 
 void RasterThreads::work(const Round& round) {
     for (size_t item = next++; item < round.count; item = next++)
-        (*round.task)(item);
+        try {
+            (*round.task)(item);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
 }
 
 } // namespace zentiq::engine

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -10,8 +11,8 @@
 namespace zentiq::engine {
 
 /// Threads kept for the pictures that a frame rasterises side by side. They start with the game and wait between
-/// frames: starting a thread waits while another thread loads a library, as the sound library loads when the first
-/// sound plays, and that once kept the frame that opens the game waiting 10 ms.
+/// frames, since starting a thread waits while another loads a library, as the sound library loads when the first
+/// sound plays.
 class RasterThreads {
 public:
     /// Work is shared among `helpers` threads and the caller's.
@@ -21,7 +22,7 @@ public:
 
     using Task = std::function<void(size_t item)>;
     /// Calls `task` once for every item below `count`, on these threads and the caller's, and returns when all are
-    /// done. `task` must not throw.
+    /// done. What the first item to fail threw is thrown again then.
     void forEach(size_t count, const Task& task);
 
 private:
@@ -42,6 +43,7 @@ private:
     /// Helpers join a round only while it is open, so that none is left holding its task once `forEach` returns.
     bool open = false;
     size_t busy = 0;
+    std::exception_ptr failure;
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> helpers;
 };

@@ -126,8 +126,10 @@ bool SpriteLibrary::rasterisePutAside() {
         }
     });
     // A picture that failed stays clear, so that nothing that lay there before shows through.
-    for (size_t i = 0; i < count; ++i)
-        atlas.fill(i < wanted.size() ? wanted[i].key : glyphs[i - wanted.size()].key, std::move(pictures[i]));
+    for (size_t i = 0; i < wanted.size(); ++i)
+        atlas.fill(wanted[i].key, std::move(pictures[i]));
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        fonts.fill(glyphs[i], std::move(pictures[wanted.size() + i]));
     // The frame reports it.
     for (const std::exception_ptr& failure : failures)
         if (failure)

@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include "engine/base/faults.h"
 #include "engine/base/utf8.h"
 #include "engine/draw/sdl.h"
 
@@ -21,7 +22,7 @@ constexpr std::array<const char*, 5> fontFiles = {
 constexpr int measuringPixels = 1000;
 constexpr float emojiAdvance = 1.2f;
 constexpr float emojiAscent = 0.92f;
-constexpr SDL_Color ink{255, 255, 255, 255};
+constexpr SDL_Color drawnIn{255, 255, 255, 255};
 
 /// The main face has only some of the simplified characters, and a word must not change its look halfway.
 bool isChinese(char32_t code) {
@@ -70,8 +71,8 @@ void thicken(Bitmap& bitmap, int pixels) {
                     bitmap.pixels[alpha] = std::max(bitmap.pixels[alpha], bitmap.pixels[alpha - step]);
 }
 
-/// In pixels from the pen, y up. The outline's bounds come from the face at a large size, and a pixel more on each
-/// side makes up for their rounding and for the blur of the glyph's edge.
+/// In pixels from the pen, y up. The shape's bounds come from the face at a large size; the stroke grows them on
+/// every side, and a pixel more makes up for their rounding and for the blur of the glyph's edge.
 Rect roomFor(const Glyph& glyph, int pixels, int outline) {
     const auto scale = static_cast<float>(pixels);
     const Rect ink{glyph.ink.min * scale, glyph.ink.max * scale};
@@ -112,10 +113,6 @@ struct Fonts::Typeface {
             TTF_SetFontSize(font.get(), pixels);
         return font.get();
     }
-
-    /// Setting the size again empties the font's own cache. The atlas keeps each glyph, so the font's copy would
-    /// only be memory held, in each thread that draws.
-    void forgetDrawn() { TTF_SetFontSize(font.get(), pixels); }
 };
 
 Fonts::Fonts(Atlas& atlas) : atlas(atlas) {
@@ -135,7 +132,11 @@ Fonts::Typeface& Fonts::open(Face face) {
     Copies& copies = faces[static_cast<size_t>(face)];
     if (copies.all.empty()) {
         copies.all.push_back(openCopy(face));
-        copies.idle.push_back(copies.all.back().get());
+        // Only glyphs are drawn beside each other; pictures from the emoji and icon faces are drawn at once.
+        if (face != Face::Emoji && face != Face::Icons)
+            guarded([&] { copies.all.push_back(openCopy(face)); });
+        for (const std::unique_ptr<Typeface>& copy : copies.all)
+            copies.idle.push_back(copy.get());
     }
     return *copies.all.front();
 }
@@ -151,13 +152,9 @@ std::unique_ptr<Fonts::Typeface> Fonts::openCopy(Face face) {
 /// One of a face's copies, for as long as this lives.
 class Fonts::Borrowed {
 public:
+    /// The face was opened when its glyph was measured, on the main thread.
     Borrowed(Fonts& fonts, Face face) : fonts(fonts), copies(fonts.faces[static_cast<size_t>(face)]) {
         std::unique_lock lock(fonts.lending);
-        if (copies.idle.empty() && copies.all.size() < copiesOfAFace) {
-            copies.all.push_back(fonts.openCopy(face));
-            typeface = copies.all.back().get();
-            return;
-        }
         fonts.givenBack.wait(lock, [&] { return !copies.idle.empty(); });
         typeface = copies.idle.back();
         copies.idle.pop_back();
@@ -175,10 +172,6 @@ public:
     Typeface& operator*() const { return *typeface; }
 
 private:
-    /// Each copy holds the face's tables, half a megabyte: two let glyphs be drawn beside each other and beside
-    /// pictures without much more memory.
-    static constexpr size_t copiesOfAFace = 2;
-
     Fonts& fonts;
     Copies& copies;
     Typeface* typeface = nullptr;
@@ -247,8 +240,7 @@ Fonts::Line Fonts::drawLine(const Glyph& glyph, int pixels, int outline, Typefac
     TTF_Font* font = typeface.at(pixels, outline);
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, glyph.code, &left, nullptr, nullptr, &top, nullptr);
-    Bitmap picture = sdl::toBitmap(sdl::Surface(TTF_RenderGlyph32_Blended(font, glyph.code, ink)));
-    typeface.forgetDrawn();
+    Bitmap picture = sdl::toBitmap(sdl::Surface(TTF_RenderGlyph32_Blended(font, glyph.code, drawnIn)));
     // The picture is a whole line high, grown where the glyph sticks out and by the outline on every side.
     const Vec2 topLeft{static_cast<float>(std::min(left, 0) - outline),
                        static_cast<float>(std::max(TTF_FontAscent(font) - outline, top - 2 * outline))};
@@ -259,11 +251,12 @@ Fonts::Line Fonts::drawLine(const Glyph& glyph, int pixels, int outline, Typefac
 
 Bitmap Fonts::drawIcon(const std::string& name, int pixels) {
     // The icon font spells each symbol as a ligature of its name.
-    return sdl::toBitmap(sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Icons).at(pixels), name.c_str(), ink)));
+    return sdl::toBitmap(sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Icons).at(pixels), name.c_str(), drawnIn)));
 }
 
 Bitmap Fonts::drawEmoji(const std::string& characters) {
-    return sdl::toBitmap(sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Emoji).font.get(), characters.c_str(), ink)));
+    return sdl::toBitmap(
+        sdl::Surface(TTF_RenderUTF8_Blended(open(Face::Emoji).font.get(), characters.c_str(), drawnIn)));
 }
 
 } // namespace zentiq::engine

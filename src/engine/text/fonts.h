@@ -18,7 +18,7 @@ struct Glyph {
     /// In ems.
     float advance = 0;
     bool visible = false;
-    /// In ems from the pen, y up: what the outline covers.
+    /// In ems from the pen, y up: what the glyph's shape covers, before any stroke round it.
     Rect ink;
 };
 
@@ -48,16 +48,18 @@ public:
     };
     void setPuttingAside(bool putAside) { puttingAside = putAside; }
     std::vector<PutAside> takePutAside() { return std::exchange(putAside, {}); }
-    /// The picture for the room kept. Several threads may draw at once.
+    /// The picture for the room kept. Several threads may draw at once, while nothing else asks of the fonts.
     Bitmap draw(const PutAside& wanted);
+    void fill(const PutAside& wanted, Bitmap picture) { atlas.fill(wanted.key, std::move(picture)); }
 
     Bitmap drawIcon(const std::string& name, int pixels);
     Bitmap drawEmoji(const std::string& characters);
 
 private:
     struct Typeface;
-    /// Copies of a face, so that threads can draw with it at once. The first is the main thread's own outside
-    /// `draw`.
+    /// Copies of a face, so that threads can draw glyphs with it at once: `draw` lends them out, and outside it
+    /// the first is the main thread's. Each holds the face's tables, half a megabyte, so a face has two: a frame
+    /// with many glyphs of one face draws them two at a time, beside its pictures.
     struct Copies {
         std::vector<std::unique_ptr<Typeface>> all;
         std::vector<Typeface*> idle;
