@@ -132,8 +132,9 @@ Fonts::Typeface& Fonts::open(Face face) {
     Copies& copies = faces[static_cast<size_t>(face)];
     if (copies.all.empty()) {
         copies.all.push_back(openCopy(face));
-        // Only glyphs are drawn beside each other; pictures from the emoji and icon faces are drawn at once.
-        if (face != Face::Emoji && face != Face::Icons)
+        // The main faces draw most glyphs. The fallback face's characters are fewer, and its tables larger; the
+        // emoji and icon faces draw pictures, at once.
+        if (face == Face::Bold || face == Face::Black)
             guarded([&] { copies.all.push_back(openCopy(face)); });
         for (const std::unique_ptr<Typeface>& copy : copies.all)
             copies.idle.push_back(copy.get());

@@ -58,8 +58,8 @@ public:
 private:
     struct Typeface;
     /// Copies of a face, so that threads can draw glyphs with it at once: `draw` lends them out, and outside it
-    /// the first is the main thread's. Each holds the face's tables, half a megabyte, so a face has two: a frame
-    /// with many glyphs of one face draws them two at a time, beside its pictures.
+    /// the first is the main thread's. Each holds the face's tables, half a megabyte, so the main faces have two:
+    /// a frame with many glyphs of one face draws them two at a time, beside its pictures.
     struct Copies {
         std::vector<std::unique_ptr<Typeface>> all;
         std::vector<Typeface*> idle;
