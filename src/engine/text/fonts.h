@@ -35,7 +35,7 @@ public:
     /// From the first face that has the character.
     const Glyph& glyph(char32_t code, Weight weight);
     /// The glyph in white at `pixels` to the em; with an `outline` in pixels, the stroke around it. While glyphs
-    /// are put aside, a new one gets room as large as its outline's bounds at once, and its pixels from `draw`.
+    /// are put aside, a new one gets room as large as its shape's bounds at once, and its pixels from `draw`.
     const Region& region(const Glyph& glyph, int pixels, int outline);
 
     struct PutAside {
