@@ -224,10 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SharedUpTo, TakesTheEndOfABatchAsTheStartOfTheNext) {
     const Square clipped{top.rect, green, leftHalf};
     const DrawList cached = listOf({ground, clipped});
-    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({ground, top})), (Cut{0, 6}));
-    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({ground, clipped, top})), (Cut{1, 0}));
-    EXPECT_EQ(sharedUpTo(cached, {1, 6}, listOf({ground, top})), Cut{});
-    EXPECT_EQ(sharedUpTo(cached, {1, 0}, listOf({{whole, blue}, clipped})), Cut{});
+    const auto upTo = [&](Cut cut, const DrawList& list) { return sharedUpTo(cached, cut, sharedStart(cached, list)); };
+    EXPECT_EQ(upTo({1, 0}, listOf({ground, top})), (Cut{0, 6}));
+    EXPECT_EQ(upTo({1, 0}, listOf({ground, clipped, top})), (Cut{1, 0}));
+    EXPECT_EQ(upTo({1, 6}, listOf({ground, top})), Cut{});
+    EXPECT_EQ(upTo({1, 0}, listOf({{whole, blue}, clipped})), Cut{});
 }
 
 TEST(FilledBefore, CountsEachLayerWithinItsClip) {

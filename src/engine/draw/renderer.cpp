@@ -262,9 +262,13 @@ Cut Renderer::keptStart(const DrawList& list, const DrawList& previous, bool aft
         cache = {.size = size};
     if (layer <= 0 || !SDL_RenderTargetSupported(device.get()))
         return {};
-    Cut kept = cache.texture ? sharedUpTo(cache.list, cache.cut, list) : Cut{};
-    if (cache.texture && kept < cache.cut && patchCache(list))
-        kept = cache.cut;
+    Cut kept;
+    if (cache.texture) {
+        const Cut alike = sharedStart(cache.list, list);
+        kept = sharedUpTo(cache.list, cache.cut, alike);
+        if (kept < cache.cut && patchCache(list, alike))
+            kept = cache.cut;
+    }
     // Two frames in a row that start alike are taken as a still background under what moves. Caching it costs one
     // more layer once, and then saves all but one of its layers every frame.
     const Cut shared = sharedStart(previous, list);
@@ -300,8 +304,8 @@ bool Renderer::refreshCache(const DrawList& list, Cut cut, Vec2 size) {
     return true;
 }
 
-bool Renderer::patchCache(const DrawList& list) {
-    const std::optional<Rect> changed = differsWithin(cache.list, list, cache.cut);
+bool Renderer::patchCache(const DrawList& list, Cut alike) {
+    const std::optional<Rect> changed = differsWithin(cache.list, list, alike, cache.cut);
     if (!changed)
         return false;
     const SDL_Rect area = coveringPixels(*changed, cache.size);

@@ -67,7 +67,8 @@ private:
     Cut keptStart(const DrawList& list, const DrawList& previous, bool afterPause);
     bool refreshCache(const DrawList& list, Cut cut, Vec2 size);
     /// Draws a small change within the kept start into the kept picture, where the list is made up as the kept one.
-    bool patchCache(const DrawList& list);
+    /// `alike` is how far the two draw alike.
+    bool patchCache(const DrawList& list, Cut alike);
     /// Draws the triangles up to `to` that touch `area`, within it.
     void drawTouching(const DrawList& list, Cut to, const SDL_Rect& area);
     /// Draws the triangles from `from` to `to` within their batches' clips and, for batches of a few, within each of

@@ -85,8 +85,7 @@ Cut sharedStart(const DrawList& a, const DrawList& b) {
     return {batches, 0};
 }
 
-Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list) {
-    const Cut shared = sharedStart(start, list);
+Cut sharedUpTo(const DrawList& start, Cut cut, Cut shared) {
     if (shared >= cut)
         return cut;
     // The end of one batch is the start of the next, and the list may have joined more to that batch.
@@ -95,7 +94,7 @@ Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list) {
     return {};
 }
 
-std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut) {
+std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut from, Cut cut) {
     if (cut.batch > a.batches.size() || cut.batch > b.batches.size() ||
         (cut.index > 0 && (cut.batch == a.batches.size() || cut.batch == b.batches.size())))
         return std::nullopt;
@@ -108,14 +107,14 @@ std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut)
                    {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
         }
     };
-    for (size_t batch = 0; batch <= cut.batch && batch < a.batches.size(); ++batch) {
+    for (size_t batch = from.batch; batch <= cut.batch && batch < a.batches.size(); ++batch) {
         if (batch == cut.batch && cut.index == 0)
             break;
         const int count = indexCount(a, batch);
         if (!drawnAlike(a.batches[batch], b.batches[batch]) || count != indexCount(b, batch))
             return std::nullopt;
         const int end = batch < cut.batch ? count : cut.index;
-        for (int index = 0; index + 3 <= end; index += 3)
+        for (int index = batch == from.batch ? from.index : 0; index + 3 <= end; index += 3)
             if (!sameTriangle(a, b, batch, index)) {
                 take(a, batch, index);
                 take(b, batch, index);

@@ -20,14 +20,15 @@ struct Cut {
 Cut endOf(const DrawList& list);
 /// How far two lists draw the same triangles in the same way, from the start.
 Cut sharedStart(const DrawList& a, const DrawList& b);
-/// Where `list` stops drawing what `start` draws before `cut`; the list's start where it draws otherwise.
-Cut sharedUpTo(const DrawList& start, Cut cut, const DrawList& list);
+/// Where a list stops drawing what `start` draws before `cut`, given how far the two draw alike (`sharedStart`); the
+/// list's start where it draws otherwise.
+Cut sharedUpTo(const DrawList& start, Cut cut, Cut shared);
 /// Where an index counted over the whole list lies.
 Cut cutAt(const DrawList& list, int index);
 /// Where `b` draws otherwise than `a` before `cut`, when both are made up alike up to there, with batches of one kind
-/// and length: the box around the corners of the triangles of either that differ. Nothing where they are made up
-/// otherwise or draw alike.
-std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut cut);
+/// and length: the box around the corners of the triangles of either that differ. `from` is how far they draw alike
+/// (`sharedStart`), which need not be compared again. Nothing where they are made up otherwise or draw alike.
+std::optional<Rect> differsWithin(const DrawList& a, const DrawList& b, Cut from, Cut cut);
 /// The indices, counted from their batch's first vertex, of the triangles from `from` to `to`, within one batch, that
 /// may touch `area`.
 void trianglesTouching(const DrawList& list, Cut from, Cut to, const Rect& area, std::vector<int>& indices);
