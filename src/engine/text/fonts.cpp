@@ -196,13 +196,8 @@ Glyph Fonts::measure(char32_t code, Face preferred) {
             return {face, code, emojiAdvance, true};
         int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
         TTF_GlyphMetrics32(typeface.at(measuringPixels), code, &left, &right, &bottom, &top, &advance);
-        const Rect ink = Rect{{static_cast<float>(left), static_cast<float>(bottom)},
-                              {static_cast<float>(right), static_cast<float>(top)}};
-        return {face,
-                code,
-                static_cast<float>(advance) / measuringPixels,
-                code != U' ',
-                {ink.min / measuringPixels, ink.max / measuringPixels}};
+        const auto ems = [](int pixels) { return static_cast<float>(pixels) / measuringPixels; };
+        return {face, code, ems(advance), code != U' ', {{ems(left), ems(bottom)}, {ems(right), ems(top)}}};
     }
     return measure(U'?', preferred);
 }
